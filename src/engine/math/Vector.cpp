@@ -1,0 +1,18 @@
+#include "engine/math/Vector.h"
+
+float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) { return Angle(from, to) * Sign(Dot(axis, Cross(from, to))); }
+
+float SignedAngle(Vec2 from, Vec2 to) { return Angle(from, to) * Sign(from.x * to.y - from.y * to.x); }
+
+Vec3 Project(Vec3 vector, Vec3 onto) {
+    const Vec3 direction = Normalized(onto);
+    return direction * Dot(vector, direction);
+}
+
+Vec3 ProjectOnPlane(Vec3 vector, Vec3 normal) { return vector - Project(vector, normal); }
+
+Vec3 AnyPerpendicular(Vec3 vector) {
+    const Vec3 direction = Normalized(vector);
+    const Vec3 side = Cross(Axis::Up, direction);
+    return SqrLength(side) > 1e-6f ? Normalized(side) : Normalized(ProjectOnPlane(Axis::Right, direction));
+}

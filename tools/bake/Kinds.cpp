@@ -1,6 +1,7 @@
 #include "bake/Kinds.h"
 
 #include "bake/files/PlainFiles.h"
+#include "bake/pictures/Pictures.h"
 
 namespace Bake {
 
@@ -9,6 +10,8 @@ std::vector<Kind> AllKinds() {
         {"animation/", {".yaml"}, {"files"}, BakeJson},
         {"data/", {".yaml"}, {"files"}, BakeJson},
         {"fonts/", {".yaml"}, {"files"}, BakeFonts},
+        {"pictures/", {".svg"}, {"pictures"}, BakePicture},
+        {"pictures/", {".yaml"}, {"pictures"}, BakePictureSet},
         {"settings/", {".yaml"}, {"files"}, BakeJson},
         {"", {".glb", ".png", ".ogg", ".ogv", ".ttf", ".otf", ".json", ".xml", ".txt"}, {"files"}, CopyFile, true},
     };

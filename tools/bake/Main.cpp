@@ -32,7 +32,8 @@ void Declare(CLI::App& app, Options& options) {
 bool BakeAll(const Options& options) {
     const Bake::Sources sources(options.sourceFolders);
     const Bake::Cache cache(options.cacheFolder);
-    const Bake::BakeResult result = Bake::Baker(sources, cache, Bake::AllKinds(), Bake::OwnCodeDigests()).Run(options.only);
+    const Bake::BakeResult result =
+        Bake::Baker(sources, cache, Bake::AllKinds(), Bake::OwnCodeDigests()).Run(options.only);
 
     if (options.isVerbose) {
         for (const auto& [path, seconds] : result.secondsBySource) fmt::print("{:7.2f} s  {}\n", seconds, path);

@@ -63,10 +63,12 @@ std::optional<std::string> Baker::Answer(Dependency::Type type, const std::strin
 std::string Baker::DigestOfBaked(const std::string& bakedPath, const std::string& asker) {
     std::vector<std::string> makers;
     for (const auto& [path, task] : tasks) {
-        if (path != asker && bakedPath.starts_with(std::string_view(path).substr(0, path.rfind('.')))) makers.push_back(path);
+        if (path != asker && bakedPath.starts_with(std::string_view(path).substr(0, path.rfind('.'))))
+            makers.push_back(path);
     }
     // A ready-made file first, then the closest name.
-    std::ranges::sort(makers, std::greater{}, [&](const std::string& path) { return std::pair(path == bakedPath, path.size()); });
+    std::ranges::sort(makers, std::greater{},
+                      [&](const std::string& path) { return std::pair(path == bakedPath, path.size()); });
     for (const std::string& maker : makers) {
         const Outputs& outputs = OutputsOf(maker, asker);
         if (outputs.contains(bakedPath)) return outputs.at(bakedPath);

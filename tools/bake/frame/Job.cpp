@@ -53,7 +53,9 @@ std::optional<std::string> Job::FindSystemFile(const std::string& absolutePath) 
     return Ask(Dependency::Type::SystemFile, absolutePath);
 }
 
-void Job::Write(const std::string& bakedPath, std::string_view bytes) { NoteOutput(bakedPath, baker.cache.Store(bytes)); }
+void Job::Write(const std::string& bakedPath, std::string_view bytes) {
+    NoteOutput(bakedPath, baker.cache.Store(bytes));
+}
 
 std::string Job::Cached(const std::string& key, const std::function<std::string(Job&)>& step) {
     Job inner(baker, path, codeDigest);
@@ -79,7 +81,8 @@ const Record& Job::Run(const std::string& key, const std::function<void(Job&)>& 
 // itself would not ask for.
 bool Job::StillHolds(const Record& earlier) const {
     return std::ranges::all_of(earlier.dependencies, [this](const Dependency& dependency) {
-        if (dependency.type == Dependency::Type::Baked) return baker.DigestOfBaked(dependency.name, path) == dependency.digest;
+        if (dependency.type == Dependency::Type::Baked)
+            return baker.DigestOfBaked(dependency.name, path) == dependency.digest;
         return DigestOf(baker.Answer(dependency.type, dependency.name, path)) == dependency.digest;
     });
 }

@@ -42,7 +42,9 @@ Yaml Yaml::List(std::vector<Yaml> items, Place place) {
 }
 
 Yaml Yaml::Plain(std::string text, Place place) { return Yaml(Node{Shape::Plain, std::move(place), std::move(text)}); }
-Yaml Yaml::Quoted(std::string text, Place place) { return Yaml(Node{Shape::Quoted, std::move(place), std::move(text)}); }
+Yaml Yaml::Quoted(std::string text, Place place) {
+    return Yaml(Node{Shape::Quoted, std::move(place), std::move(text)});
+}
 
 Yaml::operator bool() const { return node->shape != Shape::Missing; }
 bool Yaml::IsMap() const { return node->shape == Shape::Map; }

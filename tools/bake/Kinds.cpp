@@ -2,6 +2,7 @@
 
 #include "bake/files/PlainFiles.h"
 #include "bake/pictures/Pictures.h"
+#include "bake/scenes/SceneKinds.h"
 
 namespace Bake {
 
@@ -12,7 +13,9 @@ std::vector<Kind> AllKinds() {
         {"fonts/", {".yaml"}, {"files"}, BakeFonts},
         {"pictures/", {".svg"}, {"pictures"}, BakePicture},
         {"pictures/", {".yaml"}, {"pictures"}, BakePictureSet},
+        {"scenes/", {".yaml"}, {"scenes"}, BakeScene},
         {"settings/", {".yaml"}, {"files"}, BakeJson},
+        {"templates/", {".yaml"}, {"scenes"}, BakeTemplate},
         {"", {".glb", ".png", ".ogg", ".ogv", ".ttf", ".otf", ".json", ".xml", ".txt"}, {"files"}, CopyFile, true},
     };
 }

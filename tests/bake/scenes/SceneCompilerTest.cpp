@@ -1,8 +1,7 @@
-#include "bake/scenes/SceneCompiler.h"
-
 #include <gmock/gmock.h>
 
 #include "bake/frame/Json.h"
+#include "bake/scenes/SceneCompiler.h"
 
 namespace Bake {
 namespace {
@@ -41,8 +40,10 @@ void ExpectTemplate(const std::string& source, const std::string& expected) {
 }
 
 TEST(SceneCompiler, KeepsKeyOrderAndTellsTextFromOtherScalars) {
-    EXPECT_EQ(CompileData(R"({z: [1, -.5, 1e3, true, no, ~, "12", 'true', nan, 1.2.3], 0.3: &a {b: 1, c: 2}, d: {<<: *a, c: 3}})"),
-              R"({"z":[1,-0.5,1000,true,"no",null,"12","true","nan","1.2.3"],"0.3":{"b":1,"c":2},"d":{"c":3,"b":1}})");
+    EXPECT_EQ(
+        CompileData(
+            R"({z: [1, -.5, 1e3, true, no, ~, "12", 'true', nan, 1.2.3], 0.3: &a {b: 1, c: 2}, d: {<<: *a, c: 3}})"),
+        R"({"z":[1,-0.5,1000,true,"no",null,"12","true","nan","1.2.3"],"0.3":{"b":1,"c":2},"d":{"c":3,"b":1}})");
 }
 
 TEST(SceneCompiler, OverridesMergeIntoTheTemplate) {

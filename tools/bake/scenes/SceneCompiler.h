@@ -14,7 +14,8 @@ using ModelFinder = std::function<std::optional<std::string>(const std::string& 
 
 /// Always `{"presets": {...}, "objects": [...]}`.
 std::string CompileScene(const std::string& yaml, const TemplateFinder& find = {}, const ModelFinder& findModel = {});
-std::string CompileTemplate(const std::string& yaml, const TemplateFinder& find = {}, const ModelFinder& findModel = {});
+std::string CompileTemplate(const std::string& yaml, const TemplateFinder& find = {},
+                            const ModelFinder& findModel = {});
 std::string CompileData(const std::string& yaml);
 
 }  // namespace Bake

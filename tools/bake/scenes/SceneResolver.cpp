@@ -36,7 +36,8 @@ Yaml MergeComponents(Yaml components, const Yaml& overrides) {
             if (!components[type]) fields.Fail(fmt::format("there is no {} to remove", type));
             components = components.Without(type);
         } else {
-            components = components.With(type, Overlaid(Yaml::Map(components[type].Entries(), fields.GetPlace()), fields));
+            components =
+                components.With(type, Overlaid(Yaml::Map(components[type].Entries(), fields.GetPlace()), fields));
         }
     }
     return components;
@@ -134,7 +135,8 @@ void SceneResolver::ApplyChildren(const Yaml& children, SceneNode& parent) {
 
 void SceneResolver::ExpandModels(SceneNode& node) {
     if (node.assumedBy) {
-        node.assumedBy.Fail(fmt::format("there is no '{}' on the path {}", node.name, node.assumedBy.As<std::string>()));
+        node.assumedBy.Fail(
+            fmt::format("there is no '{}' on the path {}", node.name, node.assumedBy.As<std::string>()));
     }
     if (const Yaml model = node.properties["model"]; model && !model.IsNull()) {
         const auto name = model.As<std::string>();

@@ -1,6 +1,7 @@
 #include "bake/Kinds.h"
 
 #include "bake/files/PlainFiles.h"
+#include "bake/models/Models.h"
 #include "bake/pictures/Pictures.h"
 #include "bake/scenes/SceneKinds.h"
 
@@ -11,6 +12,7 @@ std::vector<Kind> AllKinds() {
         {"animation/", {".yaml"}, {"files"}, BakeJson},
         {"data/", {".yaml"}, {"files"}, BakeJson},
         {"fonts/", {".yaml"}, {"files"}, BakeFonts},
+        {"models/", {".yaml"}, {"models"}, BakeModel},
         {"pictures/", {".svg"}, {"pictures"}, BakePicture},
         {"pictures/", {".yaml"}, {"pictures"}, BakePictureSet},
         {"scenes/", {".yaml"}, {"scenes"}, BakeScene},

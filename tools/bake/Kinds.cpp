@@ -4,6 +4,7 @@
 #include "bake/models/Models.h"
 #include "bake/pictures/Pictures.h"
 #include "bake/scenes/SceneKinds.h"
+#include "bake/terms/TermTable.h"
 
 namespace Bake {
 
@@ -18,6 +19,7 @@ std::vector<Kind> AllKinds() {
         {"scenes/", {".yaml"}, {"scenes"}, BakeScene},
         {"settings/", {".yaml"}, {"files"}, BakeJson},
         {"templates/", {".yaml"}, {"scenes"}, BakeTemplate},
+        {"terms/", {".yaml"}, {"terms"}, BakeTerms},
         {"", {".glb", ".png", ".ogg", ".ogv", ".ttf", ".otf", ".json", ".xml", ".txt"}, {"files"}, CopyFile, true},
     };
 }

@@ -1,6 +1,7 @@
 #include "bake/models/Models.h"
 
 #include "bake/frame/Job.h"
+#include "bake/models/mesh/Buried.h"
 #include "bake/models/mesh/GlbWriter.h"
 #include "bake/models/mesh/Occlusion.h"
 #include "bake/models/recipe/RecipeBuilder.h"
@@ -31,13 +32,19 @@ std::optional<OcclusionSettings> ReadOcclusion(const Yaml& node) {
     return settings;
 }
 
+Model BuildVisible(RecipeBook& book, const std::string& name, float detail) {
+    Model model = RecipeBuilder::Build(book, name, detail);
+    RemoveBuriedTriangles(model);
+    return model;
+}
+
 /// Fewer segments keep outlines even and normals exact, so collapsing edges is the last resort.
 void FitToBudget(Model& model, RecipeBook& book, const std::string& name, const Yaml& budgetNode) {
     const size_t budget = std::max(budgetNode.As<int>(), 0);
     const auto share = [&] { return float(budget) / model.TriangleCount(); };
     for (float detail = 1; model.TriangleCount() > budget && detail > CoarsestDetail;) {
         detail = std::max(detail * std::min(std::sqrt(share()), 0.96f), CoarsestDetail);
-        model = RecipeBuilder::Build(book, name, detail);
+        model = BuildVisible(book, name, detail);
     }
     const float kept = share();
     for (Surface& surface : model.surfaces) surface.mesh.Simplify(std::max(surface.mesh.TriangleCount() * kept, 4.0f));
@@ -47,7 +54,7 @@ void FitToBudget(Model& model, RecipeBook& book, const std::string& name, const 
 }  // namespace
 
 Model BuildModel(RecipeBook& book, const std::string& name) {
-    Model model = RecipeBuilder::Build(book, name, 1);
+    Model model = BuildVisible(book, name, 1);
     const Yaml& recipe = book.Get(name);
     if (model.surfaces.empty()) recipe.Fail("the recipe has no shapes");
     if (const Yaml budget = FindSetting(book, recipe, "budget")) FitToBudget(model, book, name, budget);

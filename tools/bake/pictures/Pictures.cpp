@@ -5,6 +5,7 @@
 #include <set>
 
 #include "bake/frame/Job.h"
+#include "bake/frame/Parallel.h"
 #include "bake/frame/Program.h"
 
 namespace Bake {
@@ -34,6 +35,11 @@ std::string FillBlanks(const std::string& svg, const Yaml& values, const Yaml& d
     return filled;
 }
 
+Yaml Overlay(Yaml below, const Yaml& above) {
+    for (const auto& [key, value] : above.Entries()) below = below.With(key, value);
+    return below;
+}
+
 }  // namespace
 
 std::string RenderSvg(Job& job, const std::string& svg, float zoom) {
@@ -52,14 +58,18 @@ void BakePicture(Job& job) { job.Write(job.OutputPath(".png"), RenderSvg(job, jo
 
 void BakePictureSet(Job& job) {
     const Yaml set = job.ReadYaml();
-    set.AllowOnly({"svg", "zoom", "defaults", "pictures"});
+    set.AllowOnly({"svg", "zoom", "defaults", "folders", "pictures"});
     const std::filesystem::path folder = std::filesystem::path(job.Path()).parent_path();
     const std::optional<std::string> svg = job.FindSource((folder / set["svg"].As<std::string>()).lexically_normal());
     if (!svg) set["svg"].Fail("there is no such drawing");
-    for (const auto& [name, values] : set["pictures"].Entries()) {
-        const std::string filled = FillBlanks(*svg, values, set["defaults"]);
-        job.Write(folder / (name + ".png"), RenderSvg(job, filled, set["zoom"].Or(1.f)));
-    }
+    const Yaml folders = set["folders"] ? set["folders"] : Yaml::Map({{"", Yaml::Map({})}});
+    ParallelFor(folders.Entries().size(), [&](size_t index) {
+        const auto& [subfolder, shared] = folders.Entries()[index];
+        for (const auto& [name, values] : set["pictures"].Entries()) {
+            const std::string filled = FillBlanks(*svg, Overlay(shared, values), set["defaults"]);
+            job.Write(folder / subfolder / (name + ".png"), RenderSvg(job, filled, set["zoom"].Or(1.f)));
+        }
+    });
 }
 
 }  // namespace Bake

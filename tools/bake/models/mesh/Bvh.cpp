@@ -28,20 +28,28 @@ Bvh::Bvh(const Mesh& mesh) {
     if (!triangles.empty()) Build(triangles);
 }
 
-float Bvh::Trace(Vec3 origin, Vec3 direction, float reach) const {
+void Bvh::ForEachNear(Vec3 origin, Vec3 direction, const float& reach, const auto& visit) const {
     const Vec3 inverseDirection = Reciprocal(direction);
     for (size_t index = 0; index < nodes.size();) {
         const Node& node = nodes[index];
-        if (!Enters(node.bounds, origin, inverseDirection, reach)) {
-            index = node.skip;
-            continue;
-        }
-        for (const Triangle& triangle : std::span(triangles.data() + node.firstTriangle, node.triangleCount)) {
-            reach = triangle.Trace(origin, direction, reach);
-        }
-        ++index;
+        const bool isEntered = Enters(node.bounds, origin, inverseDirection, reach);
+        if (isEntered) std::for_each_n(triangles.begin() + node.firstTriangle, node.triangleCount, visit);
+        index = isEntered ? index + 1 : node.skip;
     }
+}
+
+float Bvh::Trace(Vec3 origin, Vec3 direction, float reach) const {
+    ForEachNear(origin, direction, reach,
+                [&](const Triangle& triangle) { reach = triangle.Trace(origin, direction, reach); });
     return reach;
+}
+
+int Bvh::Depth(Vec3 origin, Vec3 direction) const {
+    const auto isHit = [&](const Triangle& triangle) { return triangle.Trace(origin, direction, Infinity) < Infinity; };
+    int depth = 0;
+    ForEachNear(origin, direction, Infinity,
+                [&](const Triangle& triangle) { depth += isHit(triangle.Reversed()) - isHit(triangle); });
+    return depth;
 }
 
 void Bvh::Build(std::span<Triangle> range) {

@@ -8,10 +8,10 @@ size_t Model::TriangleCount() const {
     return count;
 }
 
-Mesh Model::Casters() const {
+Mesh Model::Casters(int island) const {
     Mesh casters;
     for (const Surface& surface : surfaces) {
-        if (surface.casts) casters.Append(surface.mesh);
+        if (surface.casts && (island == 0 || surface.island == island)) casters.Append(surface.mesh);
     }
     return casters;
 }

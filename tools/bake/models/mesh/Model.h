@@ -21,6 +21,7 @@ struct Surface {
     int part = 0;
     float shade = 1;  ///< The share of baked occlusion that it takes.
     bool casts = true;
+    int island = 0;  ///< Above 0, only surfaces of the same island shade it.
 };
 
 /// A rigid part's pivot at rest, in the model's space.
@@ -35,8 +36,8 @@ struct ModelPart {
 
 struct Model {
     size_t TriangleCount() const;
-    /// Everything that casts shade, as one mesh.
-    Mesh Casters() const;
+    /// Everything that casts shade on that island, as one mesh.
+    Mesh Casters(int island = 0) const;
 
     std::vector<ModelPart> parts{ModelPart{}};  ///< Parents first. Part 0 is the unnamed root.
     std::vector<Surface> surfaces;

@@ -35,6 +35,12 @@ float ReachAboveFloor(Vec3 position, Vec3 direction, const OcclusionSettings& se
     return std::min(settings.reach, std::max(position.y - *settings.floor, 0.0f) / -direction.y);
 }
 
+void Shade(Surface& surface, const Bvh& casters, const OcclusionSettings& settings) {
+    for (MeshVertex& vertex : surface.mesh.vertices) {
+        vertex.openness = Lerp(1, Openness(casters, vertex.position, vertex.normal, settings), surface.shade);
+    }
+}
+
 }  // namespace
 
 float Openness(const Bvh& casters, Vec3 position, Vec3 normal, const OcclusionSettings& settings) {
@@ -59,12 +65,13 @@ float SunVisibility(const Bvh& casters, Vec3 position, Vec3 normal, Vec3 towardS
 }
 
 void BakeOcclusion(Model& model, const OcclusionSettings& settings) {
-    const Bvh casters(model.Casters());
+    const OcclusionSettings withoutFloor{settings.reach, std::nullopt, settings.rays};
+    std::map<int, Bvh> castersByIsland;
     for (Surface& surface : model.surfaces) {
         if (surface.shade == 0) continue;
-        for (MeshVertex& vertex : surface.mesh.vertices) {
-            vertex.openness = Lerp(1, Openness(casters, vertex.position, vertex.normal, settings), surface.shade);
-        }
+        if (!castersByIsland.contains(surface.island))
+            castersByIsland.emplace(surface.island, model.Casters(surface.island));
+        Shade(surface, castersByIsland.at(surface.island), surface.island == 0 ? settings : withoutFloor);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "bake/models/recipe/Copies.h"
 
+#include <utility>
+
 namespace Bake {
 
 namespace {

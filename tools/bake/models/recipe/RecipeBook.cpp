@@ -7,7 +7,8 @@ const Yaml& RecipeBook::Get(const std::string& name, const Yaml& asker) {
     const std::string path = "models/" + name + ".yaml";
     const std::optional<std::string> text = findSource(path);
     if (!text) asker.Fail(fmt::format("there is no recipe '{}'", name));
-    return recipes[name] = Yaml::Parse(*text, path);  // Without the palette: here a `$name` is a parameter.
+    return recipes[name] =
+               Yaml::Parse(*text, "content/" + path);  // Without the palette: here a `$name` is a parameter.
 }
 
 }  // namespace Bake

@@ -17,6 +17,7 @@ void CheckKeys(const Yaml& item) {
         keys.insert(keys.end(), more.begin(), more.end());
     };
     const ShapeKind* kind = ShapeKind::Of(item);
+    if (item["part"]) allow({"alone"});
     if (item["repeat"]) allow({"move", "around", "spread"});
     if (kind || item["blend"]) allow({"bend", "rough", "project", "cut"});
     if (kind)
@@ -89,6 +90,7 @@ void RecipeBuilder::AddCopy(const Yaml& written, const Copy& copy, Context conte
     context.style.Read(item, context.frame.Matrix());
     context.frame = PlaceCopy(item, copy);
     if (item["part"]) context.part = AddPart(item["part"], context);
+    if (item["alone"].Or(false)) context.island = context.part;
     context.frame = context.frame.Turned(ReadAxisTurn(item));
     AddContent(written, item, context);
 }
@@ -149,7 +151,7 @@ void RecipeBuilder::AddSurface(Mesh mesh, const Yaml& item, const Context& conte
     if (style.ramp) surfacesByRamp[style.ramp].push_back(model.surfaces.size());
     // A face would darken the head that it lies on.
     model.surfaces.push_back(
-        {std::move(mesh), style.material, context.part, style.shade, style.casts && !item["face"]});
+        {std::move(mesh), style.material, context.part, style.shade, style.casts && !item["face"], context.island});
 }
 
 int RecipeBuilder::AddPart(const Yaml& name, const Context& context) {

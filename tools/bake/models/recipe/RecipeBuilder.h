@@ -20,6 +20,7 @@ private:
         Frame frame;
         Yaml file;  ///< The recipe whose `define`s are in reach.
         int part = 0;
+        int island = 0;
         int depth = 0;                        ///< Of `use` within `use`.
         std::vector<Solid>* blend = nullptr;  ///< Inside a blend, where shapes go in place of the model.
     };

@@ -10,13 +10,13 @@ namespace Bake {
 struct Fineness {
     /// Segments round a circle. Growing with the root of the radius keeps the error of the outline about even.
     int Sides(float radius) const {
-        const float wanted = sides > 0 ? sides : std::min(30 * std::sqrt(std::abs(radius)), 40.0f);
+        const float wanted = sides > 0 ? sides : std::min(3 + 29 * std::sqrt(std::abs(radius)), 40.0f);
         return std::max(RoundToInt(wanted * factor), sides > 0 ? 3 : 5);
     }
 
     /// Segments along a rounded corner that turns by `degrees`.
     int CornerSegments(float radius, float degrees) const {
-        return std::max(RoundToInt((0.6f + 5 * std::sqrt(std::min(radius, 2.0f))) * factor * degrees / 90), 1);
+        return std::max(RoundToInt((0.2f + 7 * std::sqrt(std::min(radius, 2.0f))) * factor * degrees / 90), 1);
     }
 
     /// Segments along a straight edge. Light is per vertex, so even flat faces need some to hold their shade.

@@ -75,6 +75,7 @@ void Mesh::RecalculateNormals() {
 }
 
 void Mesh::Compact() {
+    if (indices.empty()) return vertices.clear();
     std::vector<uint32_t> remap(vertices.size());
     const size_t count = meshopt_generateVertexRemap(remap.data(), indices.data(), indices.size(), vertices.data(),
                                                      vertices.size(), sizeof(MeshVertex));

@@ -1,5 +1,7 @@
 #include "bake/models/shapes/Deform.h"
 
+#include <span>
+
 #include <glm/gtc/noise.hpp>
 
 namespace Bake {
@@ -24,11 +26,19 @@ void Roughen(Mesh& mesh, float height, float wavelength, int seed) {
 
 void ProjectPicture(Mesh& mesh, Vec2 size, float lift) {
     constexpr float Margin = 0.01f;  // Keeps filtering from reaching the picture beside this one.
-    for (MeshVertex& vertex : mesh.vertices) {
+    const uint32_t count = mesh.vertices.size();
+    for (uint32_t i = 0; i < count; ++i) {
         // Seen from the front, +x is on the left.
-        Vec2 offset = -(Vec2(vertex.position) - Vec2(0, lift)) / size;
-        if (vertex.normal.z < 0) offset = offset == Vec2{} ? Vec2(1) : Normalized(offset) * 2.0f;
-        vertex.uv = glm::clamp(offset + 0.5f, Margin, 1 - Margin);
+        const Vec2 uv = 0.5f - (Vec2(mesh.vertices[i].position) - Vec2(0, lift)) / size;
+        mesh.vertices.push_back(mesh.vertices[i]);
+        mesh.vertices[i].uv = glm::clamp(uv, Margin, 1 - Margin);
+        mesh.vertices.back().uv = Vec2(Margin);
+    }
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const std::span triangle(&mesh.indices[i], 3);
+        if (std::ranges::any_of(triangle, [&](uint32_t corner) { return mesh.vertices[corner].normal.z > 0; }))
+            continue;
+        for (uint32_t& corner : triangle) corner += count;
     }
 }
 

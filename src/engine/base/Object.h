@@ -20,9 +20,19 @@ public:
     virtual std::string DebugName() const;
 
 protected:
+    friend class Lifecycle;
+
     /// From here on every reference to this object reads as null.
     void Expire() { handle.Release(); }
 
 private:
     Handle handle;
 };
+
+/// Tells whether an object is of some class or interface, where templates cannot go.
+using TypeTest = bool (*)(const Object&);
+
+template <class T>
+bool IsA(const Object& object) {
+    return dynamic_cast<const T*>(&object) != nullptr;
+}

@@ -1,0 +1,74 @@
+#include "engine/Runtime.h"
+
+#include "engine/assets/ContentFiles.h"
+#include "engine/base/StaticReset.h"
+#include "engine/math/Random.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/Installer.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneTypes.h"
+
+/// Built top to bottom and torn down bottom to top: each may use those above it.
+struct Runtime::Systems {
+    explicit Systems(const RuntimeSettings& settings) : files(settings.content) {}
+
+    TypeRegistry types;
+    ContentFiles files;
+    Layers layers;
+
+    AssetLibrary assets;
+    Routines routines;
+    Containers containers;
+    Lifecycle lifecycle;
+    SceneLoader scenes;
+};
+
+namespace {
+
+void RegisterEngineTypes(TypeRegistry& types) {
+    RegisterSceneTypes(types);
+    // Keep one folder to a line.
+}
+
+}  // namespace
+
+Runtime::Runtime(const RuntimeSettings& settings) {
+    Time::Reset();
+    Random::Source() = RandomSource(settings.seed);
+    systems = std::make_unique<Systems>(settings);
+    RegisterEngineTypes(systems->types);
+    if (settings.registerTypes) settings.registerTypes(systems->types);
+}
+
+Runtime::~Runtime() {
+    // Whatever holds game code goes first, while every system is still there for it to call.
+    systems->lifecycle.DestroyAll(Lifecycle::Which::KeptToo);
+    systems->routines.Clear();
+    systems->containers.ForScene().Clear();
+    systems->containers.ForProject().Clear();
+    StaticReset::RunAll();
+    systems->assets.Clear();
+}
+
+void Runtime::RunFrame(float realSeconds, const std::function<void()>& draw) {
+    Time::Advance(realSeconds);
+
+    systems->lifecycle.RunStarts();
+    RunPhysics();
+
+    systems->lifecycle.Run(Phase::Frame);
+    systems->routines.RunFrame();
+
+    systems->lifecycle.Run(Phase::LateFrame);
+
+    if (draw) draw();
+
+    systems->routines.RunEndOfFrame();
+    systems->lifecycle.RunDestruction();
+    systems->scenes.RunPendingSwap();
+}
+
+void Runtime::RunPhysics() {
+    while (Time::NextPhysicsStep()) systems->lifecycle.Run(Phase::PhysicsStep);
+}

@@ -4,6 +4,7 @@
 #include "bake/models/Models.h"
 #include "bake/pictures/Pictures.h"
 #include "bake/scenes/SceneKinds.h"
+#include "bake/sound/Sounds.h"
 #include "bake/terms/TermTable.h"
 
 namespace Bake {
@@ -20,6 +21,7 @@ std::vector<Kind> AllKinds() {
         {"settings/", {".yaml"}, {"files"}, BakeJson},
         {"templates/", {".yaml"}, {"scenes"}, BakeTemplate},
         {"terms/", {".yaml"}, {"terms"}, BakeTerms},
+        {"sound/", {".yaml"}, {"sound"}, BakeSounds},
         {"", {".glb", ".png", ".ogg", ".ogv", ".ttf", ".otf", ".json", ".xml", ".txt"}, {"files"}, CopyFile, true},
     };
 }

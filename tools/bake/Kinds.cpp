@@ -14,10 +14,11 @@ std::vector<Kind> AllKinds() {
         {"animation/", {".yaml"}, {"files"}, BakeJson},
         {"data/", {".yaml"}, {"files"}, BakeJson},
         {"fonts/", {".yaml"}, {"files"}, BakeFonts},
+        {"landscapes/", {".yaml"}, {}, [](Job&) {}},  // Styles, which only scenes read.
         {"models/", {".yaml"}, {"models"}, BakeModel},
         {"pictures/", {".svg"}, {"pictures"}, BakePicture},
         {"pictures/", {".yaml"}, {"pictures"}, BakePictureSet},
-        {"scenes/", {".yaml"}, {"scenes"}, BakeScene},
+        {"scenes/", {".yaml"}, {"scenes", "landscape", "models", "spline"}, BakeScene},
         {"settings/", {".yaml"}, {"files"}, BakeJson},
         {"templates/", {".yaml"}, {"scenes"}, BakeTemplate},
         {"terms/", {".yaml"}, {"terms"}, BakeTerms},

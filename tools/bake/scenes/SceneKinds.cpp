@@ -1,6 +1,7 @@
 #include "bake/scenes/SceneKinds.h"
 
 #include "bake/frame/Job.h"
+#include "bake/landscape/SceneLandscape.h"
 #include "bake/scenes/SceneResolver.h"
 
 namespace Bake {
@@ -28,7 +29,7 @@ SceneResolver ResolverFor(Job& job) {
 void BakeScene(Job& job) {
     SceneResolver resolver = ResolverFor(job);
     SceneTree scene = resolver.ResolveScene(job.ReadYaml());
-    if (scene.landscape) scene.landscape.Fail("landscapes cannot be baked yet");
+    Landscape::AddToScene(job, resolver, scene);
     job.Write(job.OutputPath(".json"), ToJson(scene));
 }
 

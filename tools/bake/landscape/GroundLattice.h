@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+
+#include "bake/landscape/Extent.h"
+#include "bake/landscape/GroundSample.h"
+
+namespace Bake::Landscape {
+
+using GroundTriangle = std::array<GroundSample, 3>;
+
+/// Covers the map with right triangles, halving each only where the ground's shape, colour or shade needs it. Halving
+/// one also halves its neighbour across the long side, so there are no cracks.
+class GroundLattice {
+public:
+    using Sampler = std::function<GroundSample(Vec2 point)>;
+    /// Whether `middle` differs too much from the mean of `a` and `b` to be left out.
+    using Judge = std::function<bool(const GroundSample& a, const GroundSample& middle, const GroundSample& b)>;
+
+    /// `sampler` is called from several threads.
+    GroundLattice(const Extent& extent, Sampler sampler);
+
+    void ForEachTriangle(const Judge& needsMiddle, const std::function<void(const GroundTriangle&)>& visit);
+
+private:
+    using Point = IntVec2;
+
+    Vec2 ToMap(Point point) const;
+    int StrideAt(int row) const;
+    GroundSample SampleAt(Point point) const;
+
+    void MarkSides(int half, const Judge& needsMiddle);
+    void MarkSquares(int half, const Judge& needsMiddle);
+    bool Needs(Point middle, Point toEnd, const Judge& needsMiddle) const;
+    bool IsMarked(Point point) const;
+    size_t IndexOf(Point point) const;
+    void Descend(Point a, Point b, Point corner, const std::function<void(const GroundTriangle&)>& visit) const;
+
+    Extent extent;
+    Sampler sampler;
+    Point size;                                   ///< In cells.
+    std::vector<std::vector<GroundSample>> rows;  ///< Far rows keep only every few points, or none.
+    std::vector<bool> marks;                      ///< The points that become vertices.
+};
+
+}  // namespace Bake::Landscape

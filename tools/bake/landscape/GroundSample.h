@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+
+#include "engine/math/Vector.h"
+
+namespace Bake::Landscape {
+
+/// Paint with a sharp edge, such as a path or a pond.
+struct Coat {
+    float distance = 0;  ///< To the edge; negative where there is paint.
+    Vec3 color;
+};
+
+struct GroundSample {
+    enum CoatName { Soil, Water, CoatCount };  ///< From the bottom up.
+
+    Vec3 position;
+    Vec3 normal;
+    Vec3 color;
+    std::array<Coat, CoatCount> coats;
+    float sun = 1;
+    float openness = 1;
+};
+
+}  // namespace Bake::Landscape

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/Bounds.h"
+#include "engine/spline/Spline.h"
+
+namespace Bake::Landscape {
+
+/// A curve as short straight pieces, for asking very often how near it passes on the map.
+class Polyline {
+public:
+    struct Nearest {
+        float distance = Infinity;
+        float height = 0;
+        float overshoot = 0;  ///< How far past one of the ends the asking point lies.
+    };
+
+    explicit Polyline(const Spline& curve);
+
+    /// An infinite distance when the line is farther off than `reach`.
+    Nearest Find(Vec2 point, float reach) const;
+
+private:
+    Nearest FindOnPiece(size_t piece, Vec2 point) const;
+
+    std::vector<Vec3> points;
+    std::vector<Bounds> blocks;  ///< Each round a run of pieces, flattened to height 0.
+};
+
+}  // namespace Bake::Landscape

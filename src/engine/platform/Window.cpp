@@ -41,13 +41,6 @@ SDL_Window* Open(const WindowSettings& settings) {
     return window;
 }
 
-bool IsRendererSoftware() {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string_view renderer = name ? name : "";
-    constexpr std::string_view Signs[] = {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"};
-    return std::ranges::any_of(Signs, [&](std::string_view sign) { return renderer.find(sign) != renderer.npos; });
-}
-
 /// Without a display the library settles for a driver that shows nothing, and the game would run unseen.
 bool FellBackToInvisibleDriver() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -76,8 +69,14 @@ Window::Window(const WindowSettings& settings)
       window(Open(settings), SDL_DestroyWindow),
       context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
     if (!context) FailForOpenGL();
-    isSoftwareRendered = IsRendererSoftware();
     SDL_GL_SetSwapInterval(1);
+}
+
+bool Window::IsSoftwareRendered() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    constexpr std::string_view Signs[] = {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"};
+    return std::ranges::any_of(Signs, [&](std::string_view sign) { return renderer.find(sign) != renderer.npos; });
 }
 
 ScreenMetrics Window::Metrics() const {

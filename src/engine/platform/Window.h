@@ -35,8 +35,8 @@ public:
 
     /// As they are now: the player may resize the window at any time.
     ScreenMetrics Metrics() const;
-    /// True when there is no GPU, and every pixel costs processor time.
-    bool IsSoftwareRendered() const { return isSoftwareRendered; }
+    /// True when there is no GPU, and every pixel costs processor time. Needs a window to exist.
+    static bool IsSoftwareRendered();
 
     /// Shows what was drawn, in step with the display where the driver can.
     void Present();
@@ -54,5 +54,4 @@ private:
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
-    bool isSoftwareRendered = false;
 };

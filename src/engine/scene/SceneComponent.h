@@ -58,10 +58,6 @@ public:
     virtual void OnContactStay(const Contact&) {}
     virtual void OnContactEnd(const Contact&) {}
 
-    // About a renderer on the same object.
-    virtual void OnBecameVisible() {}
-    virtual void OnBecameInvisible() {}
-
     virtual void OnAppPause(bool /*isPaused*/) {}
     virtual void OnAppFocus(bool /*hasFocus*/) {}
     virtual void OnAppQuit() {}

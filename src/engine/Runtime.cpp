@@ -3,7 +3,10 @@
 #include "engine/assets/ContentFiles.h"
 #include "engine/base/StaticReset.h"
 #include "engine/math/Random.h"
+#include "engine/platform/Screen.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/Installer.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneLoader.h"
@@ -17,6 +20,8 @@ struct Runtime::Systems {
     ContentFiles files;
     Layers layers;
 
+    Screen screen;
+    Graphics graphics;
     AssetLibrary assets;
     Routines routines;
     Containers containers;
@@ -28,6 +33,7 @@ namespace {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterSceneTypes(types);
+    RegisterRenderTypes(types);
     // Keep one folder to a line.
 }
 
@@ -53,6 +59,7 @@ Runtime::~Runtime() {
 
 void Runtime::RunFrame(float realSeconds, const std::function<void()>& draw) {
     Time::Advance(realSeconds);
+    systems->graphics.BeginFrame();
 
     systems->lifecycle.RunStarts();
     RunPhysics();
@@ -62,6 +69,7 @@ void Runtime::RunFrame(float realSeconds, const std::function<void()>& draw) {
 
     systems->lifecycle.Run(Phase::LateFrame);
 
+    systems->graphics.UpdateVisibility();
     if (draw) draw();
 
     systems->routines.RunEndOfFrame();

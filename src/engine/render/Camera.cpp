@@ -2,9 +2,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/scene/Scene.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
+#include "engine/scene/Scene.h"
 
 void Camera::Describe(TypeBuilder<Camera>& type) {
     type.Field("fieldOfView", &Camera::fieldOfView);
@@ -20,7 +20,9 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
 }
 
 Ref<Camera> Camera::Main() {
-    const auto isMain = [](const auto& camera) { return camera->IsEnabled() && camera->GetObject().Tag() == "MainCamera"; };
+    const auto isMain = [](const auto& camera) {
+        return camera->IsEnabled() && camera->GetObject().Tag() == "MainCamera";
+    };
     for (Camera* camera : Graphics::Get().cameras.Members()) {
         if (isMain(camera)) return camera;
     }

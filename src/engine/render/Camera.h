@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/math/Rect.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Roster.h"
 #include "engine/render/draw/Viewpoint.h"
-#include "engine/render/Frustum.h"
 #include "engine/render/resources/RenderTexture.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneComponent.h"

@@ -3,10 +3,10 @@
 #include "engine/base/Guarded.h"
 #include "engine/base/Time.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/draw/Ribbon.h"
-#include "engine/platform/Window.h"
 #include "engine/render/lighting/Atmosphere.h"
 #include "engine/render/lighting/Lamp.h"
 #include "engine/render/resources/Primitives.h"
@@ -30,7 +30,9 @@ std::vector<PointLight> LampsFor(const Camera& camera, const Graphics& graphics)
         if (light.light != Vec3{} && frustum.Touches(light.position, light.reach)) lights.push_back(light);
     }
     const Ray middle = camera.ViewportPointToRay({0.5f, 0.5f});
-    const auto offCenter = [&](const PointLight& light) { return SqrLength(Cross(light.position - middle.origin, middle.direction)); };
+    const auto offCenter = [&](const PointLight& light) {
+        return SqrLength(Cross(light.position - middle.origin, middle.direction));
+    };
     std::ranges::stable_sort(lights, {}, offCenter);
     if (graphics.GetQuality() == Quality::Low) lights.resize(std::min(lights.size(), LowQualityLamps));
     return lights;
@@ -67,7 +69,8 @@ int FrameDrawer::Samples() const {
 
 std::vector<Camera*> FrameDrawer::CamerasInOrder() const {
     std::vector<Camera*> cameras(graphics.cameras.Members().begin(), graphics.cameras.Members().end());
-    std::ranges::stable_sort(cameras, {}, [](const Camera* camera) { return std::pair(camera->overlay, camera->depth); });
+    std::ranges::stable_sort(cameras, {},
+                             [](const Camera* camera) { return std::pair(camera->overlay, camera->depth); });
     return cameras;
 }
 
@@ -92,7 +95,8 @@ void FrameDrawer::DrawCamera(const Camera& camera) {
     const SceneLight light = LightFor(camera);
     DrawList list(camera.GetViewpoint(), quad);
     for (Drawable* drawable : graphics.drawables.Members()) {
-        if (camera.cullingMask.Contains(drawable->GetObject().GetLayer())) Guarded(drawable, [&] { drawable->Collect(list); });
+        if (camera.cullingMask.Contains(drawable->GetObject().GetLayer()))
+            Guarded(drawable, [&] { drawable->Collect(list); });
     }
     if (!camera.overlay && camera.background == CameraBackground::Sky) sky.Collect(list, light);
     if (!camera.overlay) CollectDebugLines(list, camera);
@@ -113,7 +117,8 @@ void FrameDrawer::DrawOverlays(IntVec2 size, const Camera* after) {
 
 void FrameDrawer::CollectDebugLines(DrawList& list, const Camera& camera) {
     const auto twoPixelsWide = [&](Vec3 position, Color color) {
-        return RibbonPoint{position, 4 * camera.HalfExtentsAt(list.View().DepthOf(position)).y / camera.PixelSize().y, color};
+        return RibbonPoint{position, 4 * camera.HalfExtentsAt(list.View().DepthOf(position)).y / camera.PixelSize().y,
+                           color};
     };
     MeshData lines;
     for (const DebugLines::Line& line : graphics.debugLines.Lines()) {
@@ -128,5 +133,6 @@ SceneLight FrameDrawer::LightFor(const Camera& camera) const {
     const auto& atmospheres = graphics.atmospheres.Members();
     const Lighting morning = atmospheres.empty() ? Lighting() : atmospheres.back()->morning;
     const Lighting evening = atmospheres.empty() ? Lighting::Evening() : atmospheres.back()->evening;
-    return {Lighting::Mix(morning, evening, graphics.Night()), LampsFor(camera, graphics), graphics.Night(), Time::Now()};
+    return {Lighting::Mix(morning, evening, graphics.Night()), LampsFor(camera, graphics), graphics.Night(),
+            Time::Now()};
 }

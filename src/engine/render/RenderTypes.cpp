@@ -16,5 +16,6 @@
 
 void RegisterRenderTypes(TypeRegistry& registry) {
     registry.Add<Camera, Atmosphere, Lamp, Halo, ShadowPatch, Material, ParticleSystem>();
-    registry.Add<Renderer, MeshRenderer, ModelRenderer, InstancedRenderer, SpriteRenderer, LineRenderer, TrailRenderer>();
+    registry
+        .Add<Renderer, MeshRenderer, ModelRenderer, InstancedRenderer, SpriteRenderer, LineRenderer, TrailRenderer>();
 }

@@ -53,7 +53,8 @@ struct DrawItem {
 class DrawList {
 public:
     /// `quad` serves every flat picture.
-    DrawList(const Viewpoint& viewpoint, Mesh& quad) : viewpoint(viewpoint), frustum(viewpoint.viewProjection), quad(quad) {}
+    DrawList(const Viewpoint& viewpoint, Mesh& quad)
+        : viewpoint(viewpoint), frustum(viewpoint.viewProjection), quad(quad) {}
 
     const Viewpoint& View() const { return viewpoint; }
     const Frustum& GetFrustum() const { return frustum; }

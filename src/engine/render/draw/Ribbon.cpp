@@ -15,7 +15,8 @@ public:
             if (side == Vec3{}) continue;
             const float turn = lastSide == Vec3{} ? 180 : SignedAngle(lastSide, side, facing);
             AddFan(i - 1, turn > 0 ? -side : side, -turn);
-            mesh.AddQuad(AddVertex(i - 1, -side, 0), AddVertex(i - 1, side, 1), AddVertex(i, side, 1), AddVertex(i, -side, 0));
+            mesh.AddQuad(AddVertex(i - 1, -side, 0), AddVertex(i - 1, side, 1), AddVertex(i, side, 1),
+                         AddVertex(i, -side, 0));
             lastSide = side;
         }
         if (lastSide != Vec3{}) AddFan(points.size() - 1, lastSide, -180);

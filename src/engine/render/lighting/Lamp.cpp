@@ -11,7 +11,8 @@ void Lamp::Describe(TypeBuilder<Lamp>& type) {
 }
 
 PointLight Lamp::GetLight(float night) const {
-    return {GetTransform().Position(), std::max(reach, TinyLength), ToAlbedo(color) * intensity * (alwaysOn ? 1 : night)};
+    return {GetTransform().Position(), std::max(reach, TinyLength),
+            ToAlbedo(color) * intensity * (alwaysOn ? 1 : night)};
 }
 
 void Lamp::OnActivated() { entry.Join(Graphics::Get().lamps, *this); }

@@ -41,7 +41,9 @@ struct Lighting {
     Color steamShade = Rgb(0xCFE0F7);
 
 private:
-    static constexpr Color Rgb(int hex) { return {(hex >> 16) / 255.0f, (hex >> 8 & 255) / 255.0f, (hex & 255) / 255.0f}; }
+    static constexpr Color Rgb(int hex) {
+        return {(hex >> 16) / 255.0f, (hex >> 8 & 255) / 255.0f, (hex & 255) / 255.0f};
+    }
 };
 
 struct PointLight {

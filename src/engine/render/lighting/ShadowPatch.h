@@ -11,7 +11,7 @@ public:
 
     void Collect(DrawList& list) override;
 
-    Vec2 size{1.4f};             ///< Along x and z.
+    Vec2 size{1.4f};           ///< Along x and z.
     Vec3 offset{0, 0.03f, 0};  ///< A little above the ground, which would otherwise show through.
     Color color{0.161f, 0.122f, 0.259f, 0.5f};
 

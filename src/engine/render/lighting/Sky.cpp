@@ -17,12 +17,15 @@ constexpr float MoonGlowSize = 0.32f;
 /// Takes screen fractions to the far end of the view.
 Mat4 Backdrop(const Viewpoint& view) {
     const Vec3 corner = view.farCenter - (view.farRight + view.farUp);
-    return {Vec4(view.farRight * 2.0f, 0), Vec4(view.farUp * 2.0f, 0), Vec4(view.rotation * Axis::Forward, 0), Vec4(corner, 1)};
+    return {Vec4(view.farRight * 2.0f, 0), Vec4(view.farUp * 2.0f, 0), Vec4(view.rotation * Axis::Forward, 0),
+            Vec4(corner, 1)};
 }
 
-void AddPicture(DrawList& list, const Finish& finish, int order, Vec2 position, float size, float degrees, Color color) {
+void AddPicture(DrawList& list, const Finish& finish, int order, Vec2 position, float size, float degrees,
+                Color color) {
     const Mat4 squareOnScreen = ComposeMatrix(Vec3(position, 0), Quat{}, {1 / list.View().aspect, 1, 1});
-    const Mat4 placement = Backdrop(list.View()) * squareOnScreen * ComposeMatrix({}, FromEuler(0, 0, degrees), Vec3(size));
+    const Mat4 placement =
+        Backdrop(list.View()) * squareOnScreen * ComposeMatrix({}, FromEuler(0, 0, degrees), Vec3(size));
     list.Add(list.Quad(finish, list.View().farCenter, {SkyLayer, order}), Placement(placement, color));
 }
 
@@ -43,7 +46,8 @@ void Sky::Collect(DrawList& list, const SceneLight& light) {
 void Sky::AddGradient(DrawList& list, const Lighting& lighting) {
     MeshData bands;
     const auto addRow = [&](float height, Color color) {
-        for (const float x : {-0.01f, 1.01f}) bands.vertices.push_back({.position = {x, height, 0}, .albedo = ToAlbedo(color)});
+        for (const float x : {-0.01f, 1.01f})
+            bands.vertices.push_back({.position = {x, height, 0}, .albedo = ToAlbedo(color)});
     };
     addRow(lighting.horizon, lighting.skyLow);
     addRow(Lerp(lighting.horizon, 1, 0.47f), lighting.skyMiddle);
@@ -72,6 +76,7 @@ void Sky::AddStars(DrawList& list, const SceneLight& light) {
 }
 
 void Sky::AddMoon(DrawList& list, float opacity, Vec2 position) {
-    AddPicture(list, Finish::Flat(glow.Get(), Blend::Screen), 1, position, MoonGlowSize, 0, MoonGlow.WithAlpha(0.35f * opacity));
+    AddPicture(list, Finish::Flat(glow.Get(), Blend::Screen), 1, position, MoonGlowSize, 0,
+               MoonGlow.WithAlpha(0.35f * opacity));
     AddPicture(list, Finish::Flat(moon.Get()), 2, position, MoonSize, 0, Color::White.WithAlpha(opacity));
 }

@@ -27,7 +27,8 @@ Ray Leave(const ParticleSettings& settings, RandomSource& random) {
         case EmitterShape::Hemisphere: ball.y = std::abs(ball.y); [[fallthrough]];
         case EmitterShape::Sphere: return {ball * settings.radius, ball};
         case EmitterShape::Circle: return {Normalized(disc) * settings.radius, disc};
-        case EmitterShape::Box: return {(Vec3{random.Value(), random.Value(), random.Value()} - 0.5f) * settings.box, Axis::Up};
+        case EmitterShape::Box:
+            return {(Vec3{random.Value(), random.Value(), random.Value()} - 0.5f) * settings.box, Axis::Up};
         case EmitterShape::Mesh: break;
     }
     return settings.shapeMesh ? LeaveMesh(settings.shapeMesh->Data(), random) : Ray({}, Axis::Up);

@@ -14,7 +14,7 @@ struct Particle {
     float rotation = 0;
     float spin = 0;
     float heading = 0;  ///< The emitter's yaw at its birth.
-    float phase = 0;  ///< Radians; makes it sway out of step with the others.
+    float phase = 0;    ///< Radians; makes it sway out of step with the others.
     Color color;
 };
 
@@ -50,7 +50,7 @@ private:
     RandomSource random;
     std::vector<Particle> particles;  ///< The oldest first.
     bool running = false;
-    float time = 0;  ///< Into the round.
-    float owed = 0;  ///< The fraction of a particle that is due.
+    float time = 0;                    ///< Into the round.
+    float owed = 0;                    ///< The fraction of a particle that is due.
     std::optional<Vec3> lastPosition;  ///< The emitter's; none before the first step of a play.
 };

@@ -135,18 +135,21 @@ void ParticleSystem::Collect(DrawList& list) {
     if (!list.GetFrustum().Touches(bounds)) return;
 
     const std::vector<Placement> copies = Place(list.View());
-    if (!model) return list.Add(list.Quad(Settle(Finish::Flat(picture.Get(), blend)), bounds.Center(), Sorting()), copies);
+    if (!model)
+        return list.Add(list.Quad(Settle(Finish::Flat(picture.Get(), blend)), bounds.Center(), Sorting()), copies);
     for (const ModelSection& section : model->Sections()) {
         Finish finish = Settle(Finish::Of(*section.material), section.takesPicture);
         if (!alphaOverLife.Keys().empty() || startColor.a < 1) finish.blend = Blend::Alpha;
-        list.Add({model->GetMesh().Get(), section.indices, finish, Sorting(), list.View().DepthOf(bounds.Center())}, copies);
+        list.Add({model->GetMesh().Get(), section.indices, finish, Sorting(), list.View().DepthOf(bounds.Center())},
+                 copies);
     }
 }
 
 std::vector<Placement> ParticleSystem::Place(const Viewpoint& view) const {
     const Mat4 toWorld = ParticlesToWorld();
     const bool hasPicture = !model && picture && picture->Width() > 0;
-    const Vec3 proportions = Length(toWorld[1]) * Vec3(1, hasPicture ? float(picture->Height()) / float(picture->Width()) : 1, 1);
+    const Vec3 proportions =
+        Length(toWorld[1]) * Vec3(1, hasPicture ? float(picture->Height()) / float(picture->Width()) : 1, 1);
     std::vector<Placement> copies;
     for (const Particle& particle : Particles()) {
         const Mat4 matrix = ComposeMatrix(TransformPoint(toWorld, particle.position), Orient(particle, view),

@@ -9,7 +9,7 @@ struct Viewpoint;
 
 enum class ParticleFacing {
     Camera,
-    Ground,  ///< Level, and heading as the emitter was: footprints and ripples.
+    Ground,    ///< Level, and heading as the emitter was: footprints and ripples.
     Tumbling,  ///< Each turns about an axis of its own: leaves and confetti.
 };
 
@@ -36,7 +36,9 @@ public:
     int ParticleCount() const { return static_cast<int>(Particles().size()); }
     std::span<const Particle> Particles() const { return simulation.Particles(); }
 
-    Bounds LocalBounds() const override { return WorldBounds().Transformed(InverseAffine(GetTransform().LocalToWorld())); }
+    Bounds LocalBounds() const override {
+        return WorldBounds().Transformed(InverseAffine(GetTransform().LocalToWorld()));
+    }
     Bounds WorldBounds() const override;
     void Collect(DrawList& list) override;
 

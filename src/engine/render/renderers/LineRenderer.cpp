@@ -15,7 +15,8 @@ std::vector<RibbonPoint> LineRenderer::WorldPoints() const {
     const Mat4 toWorld = useWorldSpace ? Mat4(1) : GetTransform().LocalToWorld();
     std::vector<RibbonPoint> points;
     for (const Vec3& position : positions) {
-        points.push_back(PointAt(TransformPoint(toWorld, position), InverseLerp(0, PositionCount() - 1, points.size())));
+        points.push_back(
+            PointAt(TransformPoint(toWorld, position), InverseLerp(0, PositionCount() - 1, points.size())));
     }
     return points;
 }

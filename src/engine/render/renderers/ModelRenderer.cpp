@@ -25,7 +25,8 @@ void ModelRenderer::FindParts() {
     joints.clear();
     if (!model) return;
     for (const ModelPart& part : model->Parts()) {
-        joints.push_back({part.path.empty() ? Ref(&GetTransform()) : GetTransform().Find(part.path), InverseAffine(part.rest)});
+        joints.push_back(
+            {part.path.empty() ? Ref(&GetTransform()) : GetTransform().Find(part.path), InverseAffine(part.rest)});
     }
 }
 
@@ -44,7 +45,8 @@ const ModelRenderer::Pose& ModelRenderer::CurrentPose() const {
         const int parent = model->Parts()[part].parent;
         const bool neverHadObject = !transform.GetHandle().IsSet();
         pose.matrices[part] = transform ? transform->LocalToWorld() * joints[part].inverseRest : pose.matrices[parent];
-        pose.shown[part] = pose.shown[parent] && (neverHadObject || (transform && transform->GetObject().IsActiveSelf()));
+        pose.shown[part] =
+            pose.shown[parent] && (neverHadObject || (transform && transform->GetObject().IsActiveSelf()));
     }
     return pose;
 }
@@ -83,7 +85,9 @@ void ModelRenderer::CollectSection(DrawList& list, const ModelSection& section, 
 void ModelRenderer::CollectRun(DrawList& list, const ModelSection& section, std::span<const ModelPiece> run,
                                const Pose& pose) const {
     const Mat4& leading = pose.matrices[run.front().part];
-    const auto movesWithLeading = [&](const ModelPiece& piece) { return NearlyEqual(pose.matrices[piece.part], leading); };
+    const auto movesWithLeading = [&](const ModelPiece& piece) {
+        return NearlyEqual(pose.matrices[piece.part], leading);
+    };
     DrawItem item{
         .mesh = model->GetMesh().Get(),
         .indices = {run.front().indices.first, run.back().indices.End() - run.front().indices.first},

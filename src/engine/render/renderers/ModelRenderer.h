@@ -38,7 +38,8 @@ private:
     /// Valid until the next call on any model renderer.
     const Pose& CurrentPose() const;
     void CollectSection(DrawList& list, const ModelSection& section, const Pose& pose) const;
-    void CollectRun(DrawList& list, const ModelSection& section, std::span<const ModelPiece> run, const Pose& pose) const;
+    void CollectRun(DrawList& list, const ModelSection& section, std::span<const ModelPiece> run,
+                    const Pose& pose) const;
 
     AssetRef<Model> model;
     std::vector<Joint> joints;  ///< One for each part, once it has been created.

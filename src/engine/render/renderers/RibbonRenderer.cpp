@@ -13,7 +13,8 @@ void RibbonRenderer::Describe(TypeBuilder<RibbonRenderer>& type) {
 
 Bounds RibbonRenderer::WorldBounds() const {
     Bounds bounds = Bounds::Empty();
-    for (const RibbonPoint& point : WorldPoints()) bounds.Encapsulate(Bounds::FromCenter(point.position, Vec3(point.width)));
+    for (const RibbonPoint& point : WorldPoints())
+        bounds.Encapsulate(Bounds::FromCenter(point.position, Vec3(point.width)));
     return bounds.IsEmpty() ? Bounds::FromCenter(GetTransform().Position(), {}) : bounds;
 }
 
@@ -21,7 +22,8 @@ void RibbonRenderer::Collect(DrawList& list) {
     mesh.SetData(BuildRibbon(WorldPoints(), list.View().rotation * Axis::Forward));
     if (!list.GetFrustum().Touches(mesh.GetBounds())) return;
     const float depth = list.View().DepthOf(mesh.GetBounds().Center());
-    list.Add({&mesh, mesh.AllIndices(), Settle(Finish::Flat(nullptr)), Sorting(), depth}, Placement(Mat4(1), GetColor()));
+    list.Add({&mesh, mesh.AllIndices(), Settle(Finish::Flat(nullptr)), Sorting(), depth},
+             Placement(Mat4(1), GetColor()));
 }
 
 RibbonPoint RibbonRenderer::PointAt(Vec3 position, float along) const {

@@ -9,7 +9,9 @@ class RibbonRenderer : public Renderer {
 public:
     static void Describe(TypeBuilder<RibbonRenderer>& type);
 
-    Bounds LocalBounds() const override { return WorldBounds().Transformed(InverseAffine(GetTransform().LocalToWorld())); }
+    Bounds LocalBounds() const override {
+        return WorldBounds().Transformed(InverseAffine(GetTransform().LocalToWorld()));
+    }
     Bounds WorldBounds() const override;
     void Collect(DrawList& list) override;
 

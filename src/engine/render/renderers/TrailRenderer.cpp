@@ -26,6 +26,7 @@ void TrailRenderer::OnDeactivated() {
 std::vector<RibbonPoint> TrailRenderer::WorldPoints() const {
     std::vector<RibbonPoint> points;
     if (emitting) points.push_back(PointAt(GetTransform().Position(), 0));
-    for (const Mark& mark : marks) points.push_back(PointAt(mark.position, InverseLerp(0, time, Time::Now() - mark.time)));
+    for (const Mark& mark : marks)
+        points.push_back(PointAt(mark.position, InverseLerp(0, time, Time::Now() - mark.time)));
     return points;
 }

@@ -44,7 +44,8 @@ constexpr std::array Painters{
     Painter{"disc", [](Vec2 point) { return White(Coverage(Length(point) - Rim)); }},
     Painter{"ring", [](Vec2 point) { return White(Coverage(std::abs(Length(point) - Rim + 0.06f) - 0.06f)); }},
     Painter{"glow", [](Vec2 point) { return White(std::pow(Clamp01(Rim - Length(point)) / Rim, 2.0f)); }},
-    Painter{"patch", [](Vec2 point) { return White(glm::smoothstep(0.0f, 0.6f, Rim - std::sqrt(Length(point * point)))); }},
+    Painter{"patch",
+            [](Vec2 point) { return White(glm::smoothstep(0.0f, 0.6f, Rim - std::sqrt(Length(point * point)))); }},
     Painter{"star", [](Vec2 point) { return Pointed(point, 5, 0.48f); }},
     Painter{"sparkle", [](Vec2 point) { return Pointed(point, 4, 0.3f); }},
     Painter{"moon", Moon},
@@ -53,7 +54,8 @@ constexpr std::array Painters{
 Bitmap Paint(const Painter& painter) {
     Bitmap bitmap({Side, Side});
     for (int y = 0; y < Side; ++y) {
-        for (int x = 0; x < Side; ++x) bitmap.At(x, y) = Pixel::From(painter.paint((Vec2(x, y) + 0.5f) * PixelWidth - 1.0f));
+        for (int x = 0; x < Side; ++x)
+            bitmap.At(x, y) = Pixel::From(painter.paint((Vec2(x, y) + 0.5f) * PixelWidth - 1.0f));
     }
     return bitmap;
 }

@@ -77,7 +77,8 @@ Vec4 ToVec4(const std::vector<double>& numbers, Vec4 value) {
 Mat4 LocalMatrix(const tinygltf::Node& node) {
     if (node.matrix.size() == 16) return Mat4(glm::make_mat4(node.matrix.data()));
     const Vec4 turn = ToVec4(node.rotation, {0, 0, 0, 1});
-    return ComposeMatrix(ToVec4(node.translation, {}), Quat(turn.w, turn.x, turn.y, turn.z), ToVec4(node.scale, Vec4(1)));
+    return ComposeMatrix(ToVec4(node.translation, {}), Quat(turn.w, turn.x, turn.y, turn.z),
+                         ToVec4(node.scale, Vec4(1)));
 }
 
 GltfMaterial ReadMaterial(const tinygltf::Model& file, const tinygltf::Material& source) {
@@ -124,7 +125,8 @@ MeshData ReadMesh(const tinygltf::Model& file, const tinygltf::Primitive& primit
     mesh.Validate();
     if (!primitive.attributes.contains("NORMAL")) mesh.RecalculateNormals();
     if (primitive.material >= 0) {
-        const Vec4 factor = ToVec4(Item(file.materials, primitive.material).pbrMetallicRoughness.baseColorFactor, Vec4(1));
+        const Vec4 factor =
+            ToVec4(Item(file.materials, primitive.material).pbrMetallicRoughness.baseColorFactor, Vec4(1));
         for (Vertex& vertex : mesh.vertices) vertex.albedo *= factor;
     }
     return mesh;
@@ -136,7 +138,8 @@ public:
 
     GltfModel Read() && {
         model.parts.emplace_back();
-        for (const tinygltf::Material& material : file.materials) model.materials.push_back(ReadMaterial(file, material));
+        for (const tinygltf::Material& material : file.materials)
+            model.materials.push_back(ReadMaterial(file, material));
         model.materials.emplace_back();  // For triangles that name none.
         for (const int root : Item(file.scenes, std::max(file.defaultScene, 0)).nodes) ReadNode(root, 0, MirrorX);
         return std::move(model);
@@ -172,8 +175,8 @@ private:
     GltfModel model;
 };
 
-bool KeepEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes, int size,
-                 void*) {
+bool KeepEncoded(tinygltf::Image* image, int, std::string*, std::string*, int, int, const unsigned char* bytes,
+                 int size, void*) {
     image->image.assign(bytes, bytes + size);
     return true;
 }

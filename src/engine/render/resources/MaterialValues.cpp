@@ -9,7 +9,7 @@ void Expect(std::string_view name, std::string_view known) {
     if (name != known) throw std::invalid_argument("No material has a value of this kind named " + std::string(name));
 }
 
-std::optional<float> MaterialValues::*FloatNamed(std::string_view name) {
+std::optional<float> MaterialValues::* FloatNamed(std::string_view name) {
     if (name == "_Contrast") return &MaterialValues::contrast;
     if (name == "_mudAmount") return &MaterialValues::mudAmount;
     Expect(name, "_ShineToggle");

@@ -30,7 +30,8 @@ AssetRef<Material> MakeMaterial(const GltfMaterial& source) {
 
 AssetRef<Material> ChoosePictureMaterial(std::span<const AssetRef<Material>> materials) {
     auto found = std::ranges::find_if(materials, [](auto& each) { return each->shading == Shading::Face; });
-    if (found == materials.end()) found = std::ranges::find_if(materials, [](auto& each) { return bool(each->picture); });
+    if (found == materials.end())
+        found = std::ranges::find_if(materials, [](auto& each) { return bool(each->picture); });
     return found == materials.end() ? nullptr : *found;
 }
 
@@ -51,7 +52,8 @@ Model::Model(const GltfModel& source) : parts(source.parts) {
 
     std::vector<const GltfPiece*> pieces;
     for (const GltfPiece& piece : source.pieces) pieces.push_back(&piece);
-    std::ranges::stable_sort(pieces, {}, [](const GltfPiece* piece) { return std::pair(piece->material, piece->part); });
+    std::ranges::stable_sort(pieces, {},
+                             [](const GltfPiece* piece) { return std::pair(piece->material, piece->part); });
 
     MeshData whole;
     for (const GltfPiece* piece : pieces) AddPiece(*piece, materials.at(piece->material), whole);

@@ -2,8 +2,8 @@
 
 #include "engine/assets/ContentFiles.h"
 #include "engine/base/StaticReset.h"
+#include "engine/input/InputSystems.h"
 #include "engine/math/Random.h"
-#include "engine/platform/Screen.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTypes.h"
@@ -14,13 +14,14 @@
 
 /// Built top to bottom and torn down bottom to top: each may use those above it.
 struct Runtime::Systems {
-    explicit Systems(const RuntimeSettings& settings) : files(settings.content) {}
+    explicit Systems(const RuntimeSettings& settings) : files(settings.content), screen(settings.screen) {}
 
     TypeRegistry types;
     ContentFiles files;
     Layers layers;
 
     Screen screen;
+    InputSystems input;
     Graphics graphics;
     AssetLibrary assets;
     Routines routines;
@@ -34,6 +35,7 @@ namespace {
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterSceneTypes(types);
     RegisterRenderTypes(types);
+    RegisterInputTypes(types);
     // Keep one folder to a line.
 }
 
@@ -61,6 +63,7 @@ void Runtime::RunFrame(float realSeconds, const std::function<void()>& draw) {
     Time::Advance(realSeconds);
     systems->graphics.BeginFrame();
 
+    systems->input.BeginFrame();
     systems->lifecycle.RunStarts();
     RunPhysics();
 

@@ -5,12 +5,15 @@
 #include <memory>
 #include <vector>
 
+#include "engine/platform/Screen.h"
+
 class IFileSource;
 class TypeRegistry;
 
 /// All that a run is given from outside, so that the same settings and touches give the same run.
 struct RuntimeSettings {
     std::uint64_t seed = 1;
+    ScreenMetrics screen;
     /// Later sources hide earlier ones.
     std::vector<std::shared_ptr<IFileSource>> content;
     /// Adds the game's types to the engine's.

@@ -62,7 +62,11 @@ Window::Video::Video(WindowMode mode) {
     }
 }
 
-Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);
+}
 
 Window::Window(const WindowSettings& settings)
     : video(settings.mode),
@@ -88,3 +92,5 @@ ScreenMetrics Window::Metrics() const {
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window.get()); }
+
+void Window::WaitUntilDrawn() const { glFinish(); }

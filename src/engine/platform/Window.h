@@ -40,6 +40,8 @@ public:
 
     /// Shows what was drawn, in step with the display where the driver can.
     void Present();
+    /// For measuring: drawing calls return before the drawing is done.
+    void WaitUntilDrawn() const;
 
 private:
     /// Keeps the windowing library's video part running.

@@ -1,6 +1,5 @@
-#include "engine/input/EventSystem.h"
-
 #include "engine/input/AppLifecycle.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/input/PointerRaycasters.h"
 #include "support/EngineTest.h"
@@ -163,7 +162,9 @@ TEST_F(EventSystemTest, ARetargetedFingerFinishesOnItsNewObject) {
 
 TEST_F(EventSystemTest, AHandlerMayThrowOrDestroyItsObject) {
     Find<Pressable>("Toy")->reactions["down"] = [](PointerEvent&) { throw std::runtime_error("oops"); };
-    Find<Draggable>("Toy")->reactions["begin"] = [](PointerEvent& pointer) { DestroyImmediately(pointer.draggedObject); };
+    Find<Draggable>("Toy")->reactions["begin"] = [](PointerEvent& pointer) {
+        DestroyImmediately(pointer.draggedObject);
+    };
     Press(150);
     Move(170);
     Lift();

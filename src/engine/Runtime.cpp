@@ -4,6 +4,10 @@
 #include "engine/base/StaticReset.h"
 #include "engine/input/InputSystems.h"
 #include "engine/math/Random.h"
+#include "engine/navigation/NavigationTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Screen.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderTypes.h"
@@ -19,6 +23,7 @@ struct Runtime::Systems {
     TypeRegistry types;
     ContentFiles files;
     Layers layers;
+    PhysicsWorld physics;
 
     Screen screen;
     InputSystems input;
@@ -34,6 +39,8 @@ namespace {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterSceneTypes(types);
+    RegisterPhysicsTypes(types);
+    RegisterNavigationTypes(types);
     RegisterRenderTypes(types);
     RegisterInputTypes(types);
     // Keep one folder to a line.
@@ -81,5 +88,8 @@ void Runtime::RunFrame(float realSeconds, const std::function<void()>& draw) {
 }
 
 void Runtime::RunPhysics() {
-    while (Time::NextPhysicsStep()) systems->lifecycle.Run(Phase::PhysicsStep);
+    while (Time::NextPhysicsStep()) {
+        systems->lifecycle.Run(Phase::PhysicsStep);
+        systems->physics.Step();
+    }
 }

@@ -10,7 +10,7 @@ struct PreviewOptions {
     std::string content;
 
     std::vector<float> turns{125};  ///< Of the subjects, in degrees; at 180 they face the camera.
-    std::vector<float> at{0, 2.2f, 0};
+    std::vector<float> at{1.8f, 2.2f, 0};
     float pitch = 10;
     float yaw = -11;
     float distance = 21;

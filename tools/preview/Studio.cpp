@@ -15,6 +15,7 @@ namespace {
 constexpr float FrameSeconds = 1 / 60.0f;
 constexpr int WidestSheet = 2000;
 constexpr float Margin = 1.1f;
+constexpr Vec3 JourneyAim{1.8f, 1.87f, 0};  ///< From the engine to where the camera looks.
 
 /// Gives each part an object, as the baker does for a template.
 SceneObject& BuildModel(const std::string& name, Transform& parent) {
@@ -68,7 +69,7 @@ Bitmap Studio::ShootScene() {
     camera->GetTransform().SetPositionAndRotation(target + rotation * Axis::Back * options.distance, rotation);
 
     Transform& group = SceneObject::Create("Subjects").GetTransform();
-    group.SetPosition({target.x, 0, target.z});
+    group.SetPosition(target - JourneyAim);
     for (const std::string& name : options.subjects) Stage(name, group).GetTransform().SetLocalEulerAngles({0, 90, 0});
     Run(options.times.front());
     return Graphics::Get().Capture();

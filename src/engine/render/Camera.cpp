@@ -67,16 +67,17 @@ Mat4 Camera::ViewProjection() const {
     return Projection() * InverseAffine(ComposeMatrix(GetTransform().Position(), GetTransform().Rotation(), Vec3(1)));
 }
 
+Mat4 Camera::PlaneAt(float distance) const {
+    return ComposeMatrix(ViewportToWorldPoint({0, 0, distance}), GetTransform().Rotation(), {HalfExtentsAt(distance) * 2.0f, 1});
+}
+
 Viewpoint Camera::GetViewpoint() const {
-    const float far = Lerp(nearClipPlane, farClipPlane, 0.95f);
-    const Quat rotation = GetTransform().Rotation();
     return {
         .position = GetTransform().Position(),
-        .rotation = rotation,
+        .rotation = GetTransform().Rotation(),
         .viewProjection = ViewProjection(),
         .aspect = Aspect(),
-        .farCenter = ViewportToWorldPoint({0.5f, 0.5f, far}),
-        .farRight = rotation * Axis::Right * HalfExtentsAt(far).x,
-        .farUp = rotation * Axis::Up * HalfExtentsAt(far).y,
+        .nearPlane = PlaneAt(nearClipPlane),
+        .farPlane = PlaneAt(farClipPlane),
     };
 }

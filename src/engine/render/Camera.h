@@ -56,6 +56,7 @@ public:
 
 private:
     Mat4 Projection() const;
+    Mat4 PlaneAt(float distance) const;
 
     Roster<Camera>::Entry entry;
 };

@@ -5,12 +5,13 @@
 /// Where a picture is taken from.
 struct Viewpoint {
     float DepthOf(Vec3 point) const { return Dot(point - position, rotation * Axis::Forward); }
+    /// Takes viewport points to the world, that fraction of the way from the near plane to the far one.
+    Mat4 PlaneAt(float fraction) const { return LerpUnclamped(nearPlane, farPlane, fraction); }
 
     Vec3 position;
     Quat rotation;
     Mat4 viewProjection;
     float aspect = 1;
-    Vec3 farCenter;  ///< The middle of the view, just short of its far end.
-    Vec3 farRight;   ///< From there to the view's edges.
-    Vec3 farUp;
+    Mat4 nearPlane;
+    Mat4 farPlane;
 };

@@ -10,23 +10,19 @@ constexpr int StarCount = 64;
 constexpr int BigStarCount = 14;
 constexpr Color Starlight{1, 0.93f, 0.71f};
 constexpr Color MoonGlow{1, 0.88f, 0.69f};
+// Fractions of the way to the far plane.
+constexpr float GradientDepth = 0.98f;
+constexpr float PictureDepth = 0.9f;
 // Sizes are fractions of the screen's height.
 constexpr float MoonSize = 0.088f;
 constexpr float MoonGlowSize = 0.32f;
-
-/// Takes screen fractions to the far end of the view.
-Mat4 Backdrop(const Viewpoint& view) {
-    const Vec3 corner = view.farCenter - (view.farRight + view.farUp);
-    return {Vec4(view.farRight * 2.0f, 0), Vec4(view.farUp * 2.0f, 0), Vec4(view.rotation * Axis::Forward, 0),
-            Vec4(corner, 1)};
-}
 
 void AddPicture(DrawList& list, const Finish& finish, int order, Vec2 position, float size, float degrees,
                 Color color) {
     const Mat4 squareOnScreen = ComposeMatrix(Vec3(position, 0), Quat{}, {1 / list.View().aspect, 1, 1});
     const Mat4 placement =
-        Backdrop(list.View()) * squareOnScreen * ComposeMatrix({}, FromEuler(0, 0, degrees), Vec3(size));
-    list.Add(list.Quad(finish, list.View().farCenter, {SkyLayer, order}), Placement(placement, color));
+        list.View().PlaneAt(PictureDepth) * squareOnScreen * ComposeMatrix({}, FromEuler(0, 0, degrees), Vec3(size));
+    list.Add(list.Quad(finish, placement[3], {SkyLayer, order}), Placement(placement, color));
 }
 
 }  // namespace
@@ -56,7 +52,7 @@ void Sky::AddGradient(DrawList& list, const Lighting& lighting) {
     bands.AddQuad(2, 4, 5, 3);
     gradient.SetData(std::move(bands));
     list.Add({.mesh = &gradient, .indices = gradient.AllIndices(), .finish = {Shading::Unlit}, .depth = Infinity},
-             Placement(Backdrop(list.View()), Color::White));
+             Placement(list.View().PlaneAt(GradientDepth), Color::White));
 }
 
 void Sky::AddStars(DrawList& list, const SceneLight& light) {
@@ -70,7 +66,7 @@ void Sky::AddStars(DrawList& list, const SceneLight& light) {
         const float size = (big ? random.Range(0.02f, 0.03f) : random.Range(0.008f, 0.014f)) * twinkle;
         const float tilt = random.Range(-20.0f, 20.0f);
         if (light.lighting.moon > 0 && Distance(position, light.lighting.moonPosition) < MoonSize * 0.7f) continue;
-        AddPicture(list, Finish::Flat(big ? star.Get() : sparkle.Get()), 0, position, size, tilt,
+        AddPicture(list, Finish::Flat(big ? star.Get() : sparkle.Get()), big ? -1 : 0, position, size, tilt,
                    Starlight.WithAlpha(light.lighting.stars));
     }
 }

@@ -21,7 +21,6 @@ void Declare(CLI::App& app, PreviewOptions& options) {
     app.add_flag("--together", options.together, "All subjects in one picture, to scale");
     app.add_option("--pitch", options.pitch, "How far the camera looks down")->capture_default_str();
     list("--turn", options.turns, "One picture for each; 180 faces the camera, 90 is as in a journey");
-    list("--state", options.states, "Animator states to play");
     list("--time", options.times, "One picture for each, that many seconds in");
     list("--hide", options.hidden, "Names of objects to switch off");
     list("--show", options.shown, "Names of objects to switch on");
@@ -31,7 +30,8 @@ void Declare(CLI::App& app, PreviewOptions& options) {
     list("--at", options.at, "With --scene: the point to look at")->expected(3);
     app.add_option("--yaw", options.yaw, "With --scene")->capture_default_str();
     app.add_option("--distance", options.distance, "With --scene")->capture_default_str();
-    app.add_option("--benchmark", options.benchmarkFrames, "With --scene: times that many frames as the game draws them");
+    app.add_option("--benchmark", options.benchmarkFrames,
+                   "With --scene: times that many frames as the game draws them");
 }
 
 IntVec2 PictureSize(const PreviewOptions& options) {
@@ -55,7 +55,8 @@ double MedianFrameMilliseconds(int frames) {
 std::vector<std::shared_ptr<IFileSource>> FindContent(const PreviewOptions& options) {
     const std::filesystem::path beside = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     std::vector<std::shared_ptr<IFileSource>> sources;
-    for (const char* folder : {"test-baked", "baked"}) sources.push_back(std::make_shared<LooksOnlyFiles>(beside / folder));
+    for (const char* folder : {"test-baked", "baked"})
+        sources.push_back(std::make_shared<LooksOnlyFiles>(beside / folder));
     if (!options.content.empty()) sources.push_back(std::make_shared<LooksOnlyFiles>(options.content));
     return sources;
 }
@@ -69,7 +70,8 @@ void Run(const PreviewOptions& options) {
     if (options.scene.empty()) return studio.ShootSubjects().SavePng(options.output);
     studio.ShootScene().SavePng(options.output);
     fmt::print("{} triangles, {} draws\n", Graphics::Get().Stats().triangles, Graphics::Get().Stats().draws);
-    if (options.benchmarkFrames > 0) fmt::print("{:.1f} ms a frame\n", MedianFrameMilliseconds(options.benchmarkFrames));
+    if (options.benchmarkFrames > 0)
+        fmt::print("{:.1f} ms a frame\n", MedianFrameMilliseconds(options.benchmarkFrames));
 }
 
 }  // namespace

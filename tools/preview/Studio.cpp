@@ -1,6 +1,5 @@
 #include "preview/Studio.h"
 
-//HOLD#include "engine/animation/Animator.h"
 #include "engine/assets/ContentFiles.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/lighting/Atmosphere.h"
@@ -23,8 +22,10 @@ SceneObject& BuildModel(const std::string& name, Transform& parent) {
     std::vector<Ref<Transform>> parts{SceneObject::Create(name, parent).GetTransform()};
     for (const ModelPart& part : model->Parts().subspan(1)) {
         const Mat4 local = InverseAffine(model->Parts()[part.parent].rest) * part.rest;
-        parts.push_back(SceneObject::Create(part.path.substr(part.path.rfind('/') + 1), parts[part.parent]).GetTransform());
-        parts.back()->SetLocalPose(local[3], LookRotation(local[2], local[1]), {Length(local[0]), Length(local[1]), Length(local[2])});
+        parts.push_back(
+            SceneObject::Create(part.path.substr(part.path.rfind('/') + 1), parts[part.parent]).GetTransform());
+        parts.back()->SetLocalPose(local[3], LookRotation(local[2], local[1]),
+                                   {Length(local[0]), Length(local[1]), Length(local[2])});
     }
     parts.front()->GetObject().AddComponent<ModelRenderer>()->SetModel(model);
     return parts.front()->GetObject();
@@ -32,7 +33,8 @@ SceneObject& BuildModel(const std::string& name, Transform& parent) {
 
 Bounds BoundsOf(const SceneObject& object) {
     Bounds bounds = Bounds::Empty();
-    for (const Ref<Renderer> renderer : object.GetComponentsInChildren<Renderer>()) bounds.Encapsulate(renderer->WorldBounds());
+    for (const Ref<Renderer> renderer : object.GetComponentsInChildren<Renderer>())
+        bounds.Encapsulate(renderer->WorldBounds());
     return bounds.IsEmpty() ? Bounds::FromCenter({}, Vec3(1)) : bounds;
 }
 
@@ -81,7 +83,8 @@ Bitmap Studio::ShootSubjects() {
     std::vector<Bitmap> pictures;
     for (std::size_t first = 0; first < options.subjects.size(); first += groupSize) {
         for (const float turn : options.turns) {
-            for (const float time : options.times) pictures.push_back(Shoot(std::span(options.subjects).subspan(first, groupSize), turn, time));
+            for (const float time : options.times)
+                pictures.push_back(Shoot(std::span(options.subjects).subspan(first, groupSize), turn, time));
         }
     }
     return MakeSheet(pictures);
@@ -116,23 +119,25 @@ Bitmap Studio::Shoot(std::span<const std::string> names, float turn, float secon
     Frame(bounds);
 
     Bitmap picture = Graphics::Get().Capture();
-    fmt::print("{}: {:.2f} x {:.2f} x {:.2f} as turned, {} triangles and {} draws with lawn and sky\n", names.front(), posed.Size().x,
-               posed.Size().y, posed.Size().z, Graphics::Get().Stats().triangles, Graphics::Get().Stats().draws);
+    fmt::print("{}: {:.2f} x {:.2f} x {:.2f} as turned, {} triangles and {} draws with lawn and sky\n", names.front(),
+               posed.Size().x, posed.Size().y, posed.Size().z, Graphics::Get().Stats().triangles,
+               Graphics::Get().Stats().draws);
     DestroyImmediately(group);
     return picture;
 }
 
 SceneObject& Studio::Stage(const std::string& name, Transform& parent) {
     const bool isTemplate = ContentFiles::Get().Contains("templates/" + name + ".json");
-    SceneObject& subject = isTemplate ? *Instantiate(RequireAsset<ObjectTemplate>(name), parent) : BuildModel(name, parent);
+    SceneObject& subject =
+        isTemplate ? *Instantiate(RequireAsset<ObjectTemplate>(name), parent) : BuildModel(name, parent);
     SwitchNamed(options.hidden, false);
     SwitchNamed(options.shown, true);
-//HOLD    for (const std::string& state : options.states) subject.GetComponentInChildren<Animator>()->Play(state);
     return subject;
 }
 
 void Studio::Run(float seconds) {
-    for (int frame = 0; frame < std::max(RoundToInt(seconds / FrameSeconds), 1); ++frame) runtime.RunFrame(FrameSeconds);
+    for (int frame = 0; frame < std::max(RoundToInt(seconds / FrameSeconds), 1); ++frame)
+        runtime.RunFrame(FrameSeconds);
 }
 
 void Studio::Frame(const Bounds& bounds) {

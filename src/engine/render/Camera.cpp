@@ -68,7 +68,8 @@ Mat4 Camera::ViewProjection() const {
 }
 
 Mat4 Camera::PlaneAt(float distance) const {
-    return ComposeMatrix(ViewportToWorldPoint({0, 0, distance}), GetTransform().Rotation(), {HalfExtentsAt(distance) * 2.0f, 1});
+    return ComposeMatrix(ViewportToWorldPoint({0, 0, distance}), GetTransform().Rotation(),
+                         {HalfExtentsAt(distance) * 2.0f, 1});
 }
 
 Viewpoint Camera::GetViewpoint() const {

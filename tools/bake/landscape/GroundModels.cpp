@@ -68,6 +68,8 @@ Polygon CutOut(Polygon& polygon, size_t coat) {
         if (!isCoated) std::swap(here, next);
         coated.push_back(Between(*here, *next, InverseLerp(here->coats[coat].distance, next->coats[coat].distance, 0)));
         bare.push_back(coated.back());
+        // The corner outside may be nearer to another kind of soil, whose colour must not run in.
+        if (coat == GroundSample::Soil) coated.back().coats[coat].color = here->coats[coat].color;
     }
     polygon = std::move(bare);
     return coated;
@@ -99,7 +101,7 @@ Vec3 CenterOf(const GroundTriangle& triangle) {
 /// The view widens with depth, and so do the chunks.
 std::string ChunkAt(const Extent& extent, Vec3 point) {
     const auto chunk = [&](const char* band, float width) {
-        return fmt::format("{}{}", band, FloorToInt((point.x - extent.left) / width));
+        return fmt::format("{}{:02}", band, FloorToInt((point.x - extent.left) / width));
     };
     if (point.z < NearDepth) return chunk("Near", Extent::LoopSegmentLength / 2);
     return chunk(point.z < MiddleDepth ? "Middle" : "Far", Extent::LoopSegmentLength);

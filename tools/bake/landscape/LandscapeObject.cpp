@@ -10,17 +10,19 @@ namespace Bake::Landscape {
 
 namespace {
 
-/// Returns the field by which a component names the model.
-Yaml::Entry WriteModel(Job& job, const std::string& name, const Model& model) {
+/// Returns the name by which a component refers to it.
+Yaml WriteModel(Job& job, const std::string& name, const Model& model) {
     const std::string fullName = job.Name() + "/" + name;
     job.Write("models/" + fullName + ".glb", WriteGlb(model));
-    return {"model", Yaml::Quoted(fullName)};
+    return Yaml::Quoted(fullName);
 }
 
 SceneNode GroundObject(Job& job, size_t piece, const Model& visible, const Model& solid) {
-    const Yaml renderer = Yaml::Map({WriteModel(job, fmt::format("ground{}", piece), visible)});
-    WriteModel(job, fmt::format("solid{}", piece), solid);
-    SceneNode ground{.name = "Ground", .components = Yaml::Map({{"ModelRenderer", renderer}})};
+    const Yaml renderer = Yaml::Map({{"model", WriteModel(job, fmt::format("ground{}", piece), visible)}});
+    const Yaml collider = Yaml::Map({{"mesh", WriteModel(job, fmt::format("solid{}", piece), solid)}});
+    SceneNode ground{.name = "Ground",
+                     .properties = Yaml::Map({{"layer", Yaml::Quoted("Ground")}}),
+                     .components = Yaml::Map({{"ModelRenderer", renderer}, {"MeshCollider", collider}})};
     for (const ModelPart& part : visible.parts) {
         if (!part.name.empty()) ground.children.push_back({.name = part.name});
     }

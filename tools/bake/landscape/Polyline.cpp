@@ -15,7 +15,11 @@ constexpr size_t PiecesPerBlock = 12;
 
 Polyline::Polyline(const Spline& curve) {
     const size_t pieces = std::max(CeilToInt(curve.Length() / PieceLength), 1);
-    for (size_t i = 0; i <= pieces; ++i) points.push_back(curve.EvaluatePosition(float(i) / pieces));
+    for (size_t i = 0; i <= pieces; ++i) {
+        const SplinePoint point = curve.Evaluate(float(i) / pieces);
+        points.push_back(point.position);
+        headings.push_back(Normalized(OnMap(point.tangent)));
+    }
     for (size_t piece = 0; piece < pieces; ++piece) {
         if (piece % PiecesPerBlock == 0) blocks.push_back(Bounds::Empty());
         for (const Vec3& end : {points[piece], points[piece + 1]}) blocks.back().Encapsulate(AtHeight(OnMap(end), 0));
@@ -37,6 +41,7 @@ Polyline::Nearest Polyline::Find(Vec2 point, float reach) const {
             const Nearest candidate = FindOnPiece(piece, point);
             if (candidate.distance > reach) continue;
             nearest = candidate;
+            nearest.point.y = HeightBeside(piece, point);
             reach = candidate.distance;
         }
     }
@@ -50,7 +55,15 @@ Polyline::Nearest Polyline::FindOnPiece(size_t piece, Vec2 point) const {
     const float along = Dot(point - OnMap(from), span) / std::max(SqrLength(span), TinyLength);
     const Vec3 foot = Lerp(from, to, along);
     const float overshoot = std::max(piece == 0 ? -along : 0, piece + 2 == points.size() ? along - 1 : 0);
-    return {Distance(OnMap(foot), point), foot.y, std::max(overshoot, 0.0f) * PieceLength};
+    return {Distance(OnMap(foot), point), foot, std::max(overshoot, 0.0f) * PieceLength};
+}
+
+/// Goes by the curve's own normals. Those of the straight pieces would leave terraces on the outside of a bend.
+float Polyline::HeightBeside(size_t piece, Vec2 point) const {
+    const float past = Dot(point - OnMap(points[piece]), headings[piece]);
+    const float before = Dot(OnMap(points[piece + 1]) - point, headings[piece + 1]);
+    const float along = past / std::max(past + before, TinyLength);
+    return LerpUnclamped(points[piece].y, points[piece + 1].y, Clamp(along, -1, 2));
 }
 
 }  // namespace Bake::Landscape

@@ -12,7 +12,7 @@ class Polyline {
 public:
     struct Nearest {
         float distance = Infinity;
-        float height = 0;
+        Vec3 point;
         float overshoot = 0;  ///< How far past one of the ends the asking point lies.
     };
 
@@ -23,8 +23,10 @@ public:
 
 private:
     Nearest FindOnPiece(size_t piece, Vec2 point) const;
+    float HeightBeside(size_t piece, Vec2 point) const;
 
     std::vector<Vec3> points;
+    std::vector<Vec2> headings;  ///< Of the curve itself, at each point.
     std::vector<Bounds> blocks;  ///< Each round a run of pieces, flattened to height 0.
 };
 

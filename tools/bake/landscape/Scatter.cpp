@@ -10,6 +10,7 @@ namespace {
 constexpr float CoreShare = 0.6f;
 constexpr float ShoreBand = 0.3f;
 constexpr float SteepestSlope = 0.7f;
+constexpr int SiteTries = 40;
 constexpr size_t SceneRules = 2000;
 
 class Scatterer {
@@ -44,7 +45,7 @@ public:
             const float along = Lerp(x.low, x.high, (i + own.Range(0.15f, 0.85f)) / clumps);
             const bool isAtBorder = along < x.low + blur || along > x.high - blur;
             const float stray = isAtBorder && !rule.y ? own.Range(-blur, blur) : 0;
-            AddClump(rule, {along + stray, rule.z.Draw(own)}, own);
+            AddClump(rule, FindSite(rule, along + stray, own), own);
         }
     }
 
@@ -53,6 +54,15 @@ public:
 private:
     static Placement Draw(const ScatterRule& rule, const std::string& model, Vec2 point, RandomSource& random) {
         return {model, AtHeight(point, 0), rule.turn.Draw(random), rule.scale.Draw(random), rule.isDetail};
+    }
+
+    /// Shores and ponds are small, and have to be looked for.
+    Vec2 FindSite(const ScatterRule& rule, float x, RandomSource& random) const {
+        Vec2 site{x, rule.z.Draw(random)};
+        if (rule.habitat == ScatterRule::Habitat::Land) return site;
+        for (int tries = 0; tries < SiteTries && !Suits(rule.habitat, site, ShoreBand); ++tries)
+            site.y = rule.z.Draw(random);
+        return site;
     }
 
     void AddRow(const ScatterRule& rule, RandomSource& random) {

@@ -25,6 +25,16 @@ float SmoothMax(float a, float b, float blend) {
     return std::max(a, b) + overlap * overlap * blend / 4;
 }
 
+/// Ground between the camera and a dip in the line sinks with it, or it would hide the train.
+float InFrontShare(const Polyline::Nearest& rails, Vec2 point) {
+    return Fade(0, ShoulderWidth, rails.point.z - point.y) * Fade(8, 0, rails.overshoot) *
+           Fade(EarthworksReach, EarthworksReach / 2, rails.distance);
+}
+
+Vec4 ColorOf(const Hill& hill, float height) {
+    return hill.colors ? Vec4(hill.colors->At(Fade(hill.height * 1.1f, 0, hill.top.y - height)), 1) : Vec4{};
+}
+
 /// Later coats cover earlier ones. Off the paint, the colour is that of the nearest.
 void Paint(Coat& coat, float distance, Vec3 color) {
     if (distance < std::max(coat.distance, 0.0f)) coat.color = color;
@@ -49,10 +59,7 @@ GroundSample Terrain::SampleAt(Vec2 point) const {
     const GroundColors colors = plan.ColorsAt(point);
     Vec3 color = colors.ground.At(plan.extent.Pattern(point));
     color = Lerp(color, colors.front, 0.75f * Fade(-1.5f, -7.5f, point.y));
-    if (const Hill* hill = shape.hill; hill && hill->colors) {
-        const Vec3 hillColor = hill->colors->At(Fade(hill->height * 1.1f, 0, hill->top.y - shape.height));
-        color = Lerp(color, hillColor, shape.hillShare);
-    }
+    color = color * (1 - shape.hillColor.w) + Vec3(shape.hillColor);
 
     const float toWater = std::max(DistanceToWater(point), CausewayWidth - shape.railDistance);
     const Coat water{toWater, colors.water.At(std::exp(std::min(toWater, 0.0f) * 1.8f))};
@@ -81,7 +88,7 @@ Terrain::Shape Terrain::ShapeAt(Vec2 point) const {
     const float height = WithPadsAndWater(point, Lerp(shape.height, works.height, works.share));
     // The bed has the last word, and so crosses water on a causeway.
     shape.height = Lerp(works.height, height, Fade(RailLine::BedHalfWidth, CausewayWidth, works.distance));
-    shape.hillShare *= 1 - works.share;
+    shape.hillColor *= 1 - works.share;
     shape.railDistance = works.distance;
     return shape;
 }
@@ -92,18 +99,14 @@ float Terrain::PlainHeight(float z) const {
 }
 
 Terrain::Shape Terrain::NaturalShapeAt(Vec2 point) const {
-    const float plain = PlainHeight(point.y);
-    Shape shape{.height = plain};
-    float highest = -Infinity;
+    Shape shape{.height = PlainHeight(point.y)};
     auto hill = std::ranges::lower_bound(hills, point.x - hillReach, {}, [](const Hill& each) { return each.top.x; });
     for (; hill != hills.end() && hill->top.x < point.x + hillReach; ++hill) {
         const float height = hill->HeightAt(point);
+        shape.hillColor =
+            Lerp(shape.hillColor, ColorOf(*hill, height), Fade(-HillBlend, HillBlend, height - shape.height));
         shape.height = SmoothMax(shape.height, height, HillBlend);
-        if (height <= highest) continue;
-        highest = height;
-        shape.hill = &*hill;
     }
-    shape.hillShare = Fade(-HillBlend, HillBlend, highest - plain);
     return shape;
 }
 
@@ -116,9 +119,10 @@ Terrain::Earthworks Terrain::EarthworksAt(Vec2 point, float naturalHeight) const
         for (const float shift : repeats) {
             const Polyline::Nearest nearest = bed.Find(point - Vec2(shift, 0), EarthworksReach);
             if (nearest.distance == Infinity) continue;
-            const float height = nearest.height - RailLine::Lift;
+            const float height = nearest.point.y - RailLine::Lift;
             const float outside = std::max(nearest.distance - ShoulderWidth, 0.0f);
-            const float share = SlopeShare(outside, height - naturalHeight, 3, EarthworksReach - ShoulderWidth);
+            const float slope = SlopeShare(outside, height - naturalHeight, 3, EarthworksReach - ShoulderWidth);
+            const float share = height < naturalHeight ? std::max(slope, InFrontShare(nearest, point)) : slope;
             const double remoteness = 0.05 + nearest.distance / 20 + outside + nearest.overshoot;
             const double weight = share / (remoteness * remoteness * remoteness);
             heights += weight * height;

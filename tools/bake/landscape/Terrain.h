@@ -22,8 +22,7 @@ public:
 private:
     struct Shape {
         float height = 0;
-        const Hill* hill = nullptr;
-        float hillShare = 0;     ///< How much of the hill's own colour shows.
+        Vec4 hillColor;          ///< Multiplied by w, the share of it that shows.
         float railDistance = 0;  ///< To the middle of the nearest bed.
     };
 

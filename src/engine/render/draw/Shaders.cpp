@@ -170,7 +170,7 @@ out vec4 result;
 float MudCover() {
     vec3 wave = sin(modelPosition * 9.0 + 1.7 * sin(modelPosition.yzx * 6.0 + 1.0));
     float dryness = 0.5 + (wave.x + wave.y + wave.z) / 6.0 + 0.1 * worldNormal.y;
-    return smoothstep(0.0, 0.03, 0.2 + effects.y * 0.125 - dryness) * min(effects.y * 4.0, 1.0);
+    return smoothstep(0.0, 0.03, 0.2 + effects.y * 0.11 - dryness) * min(effects.y * 4.0, 1.0);
 }
 
 // A slanting band of light that sweeps across every two seconds.
@@ -196,7 +196,7 @@ void main() {
     albedo = max(albedo, 0.0);
     vec3 color = Shade(worldPosition, normalize(worldNormal), albedo, max(pointSurface, 0.0));
 #ifdef EFFECTS
-    color = mix(color, min(sqrt(albedo) * 1.1 + 0.3, 1.0), effects.x * 0.85);
+    color += (1.0 - color) * (sqrt(albedo) * 0.7 + 0.2) * effects.x;
     color = mix(color, vec3(1), Glint());
 #endif
     result = vec4(color, 1) * (pointColor.a * pointTint.a);

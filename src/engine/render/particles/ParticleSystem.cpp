@@ -91,11 +91,11 @@ void ParticleSystem::Clear() {
 }
 
 void ParticleSystem::Emit(int count) {
-    if (IsActiveAndEnabled()) simulation.Emit(count, GetTransform().LocalToWorld());
+    if (CanRun()) simulation.Emit(count, GetTransform().LocalToWorld());
 }
 
 void ParticleSystem::PlayAlone() {
-    if (!IsActiveAndEnabled() || (looping && IsEmitting())) return;
+    if (!CanRun() || (looping && IsEmitting())) return;
     hasPlayed = true;
     simulation.Start();
 }

@@ -55,6 +55,8 @@ public:
     Blend blend = Blend::Alpha;  ///< Of pictures.
 
 private:
+    /// Already true while its scene is being born, before it has been activated.
+    bool CanRun() const { return IsEnabled() && GetObject().IsActiveInHierarchy(); }
     void PlayAlone();
     Mat4 ParticlesToWorld() const { return local ? GetTransform().LocalToWorld() : Mat4(1); }
     std::vector<Placement> Place(const Viewpoint& view) const;

@@ -1,6 +1,10 @@
 #include "engine/Runtime.h"
 
+#include "engine/animation/Animators.h"
 #include "engine/assets/ContentFiles.h"
+#include "engine/platform/Platform.h"
+#include "engine/spline/SplineTypes.h"
+#include "engine/tween/TweenPlayer.h"
 #include "engine/base/StaticReset.h"
 #include "engine/input/InputSystems.h"
 #include "engine/math/Random.h"
@@ -19,7 +23,9 @@
 /// Built top to bottom and torn down bottom to top: each may use those above it.
 struct Runtime::Systems {
     explicit Systems(const RuntimeSettings& settings) : files(settings.content), screen(settings.screen) {}
+    explicit Systems(const RuntimeSettings& settings) : platform(settings.platform), files(settings.content) {}
 
+    Platform platform;
     TypeRegistry types;
     ContentFiles files;
     Layers layers;
@@ -30,6 +36,8 @@ struct Runtime::Systems {
     Graphics graphics;
     AssetLibrary assets;
     Routines routines;
+    TweenPlayer tweens;
+    Animators animators;
     Containers containers;
     Lifecycle lifecycle;
     SceneLoader scenes;
@@ -41,6 +49,8 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterSceneTypes(types);
     RegisterPhysicsTypes(types);
     RegisterNavigationTypes(types);
+    RegisterSplineTypes(types);
+    RegisterAnimationTypes(types);
     RegisterRenderTypes(types);
     RegisterInputTypes(types);
     // Keep one folder to a line.
@@ -60,6 +70,7 @@ Runtime::~Runtime() {
     // Whatever holds game code goes first, while every system is still there for it to call.
     systems->lifecycle.DestroyAll(Lifecycle::Which::KeptToo);
     systems->routines.Clear();
+    systems->tweens.Clear();
     systems->containers.ForScene().Clear();
     systems->containers.ForProject().Clear();
     StaticReset::RunAll();
@@ -68,6 +79,7 @@ Runtime::~Runtime() {
 
 void Runtime::RunFrame(float realSeconds, const std::function<void()>& draw) {
     Time::Advance(realSeconds);
+    systems->platform.BeginFrame(realSeconds);
     systems->graphics.BeginFrame();
 
     systems->input.BeginFrame();
@@ -76,6 +88,8 @@ void Runtime::RunFrame(float realSeconds, const std::function<void()>& draw) {
 
     systems->lifecycle.Run(Phase::Frame);
     systems->routines.RunFrame();
+    systems->tweens.Update(Time::DeltaTime());
+    systems->animators.Update(Time::DeltaTime());
 
     systems->lifecycle.Run(Phase::LateFrame);
 
@@ -85,6 +99,7 @@ void Runtime::RunFrame(float realSeconds, const std::function<void()>& draw) {
     systems->routines.RunEndOfFrame();
     systems->lifecycle.RunDestruction();
     systems->scenes.RunPendingSwap();
+    systems->platform.EndFrame();
 }
 
 void Runtime::RunPhysics() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/platform/Screen.h"
+#include "engine/platform/PlatformSettings.h"
 
 class IFileSource;
 class TypeRegistry;
@@ -14,6 +15,7 @@ class TypeRegistry;
 struct RuntimeSettings {
     std::uint64_t seed = 1;
     ScreenMetrics screen;
+    PlatformSettings platform;
     /// Later sources hide earlier ones.
     std::vector<std::shared_ptr<IFileSource>> content;
     /// Adds the game's types to the engine's.

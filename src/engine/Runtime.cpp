@@ -2,15 +2,13 @@
 
 #include "engine/animation/Animators.h"
 #include "engine/assets/ContentFiles.h"
-#include "engine/platform/Platform.h"
-#include "engine/spline/SplineTypes.h"
-#include "engine/tween/TweenPlayer.h"
 #include "engine/base/StaticReset.h"
 #include "engine/input/InputSystems.h"
 #include "engine/math/Random.h"
 #include "engine/navigation/NavigationTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Graphics.h"
@@ -19,11 +17,13 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneTypes.h"
+#include "engine/spline/SplineTypes.h"
+#include "engine/tween/TweenPlayer.h"
 
 /// Built top to bottom and torn down bottom to top: each may use those above it.
 struct Runtime::Systems {
-    explicit Systems(const RuntimeSettings& settings) : files(settings.content), screen(settings.screen) {}
-    explicit Systems(const RuntimeSettings& settings) : platform(settings.platform), files(settings.content) {}
+    explicit Systems(const RuntimeSettings& settings)
+        : platform(settings.platform), files(settings.content), screen(settings.screen) {}
 
     Platform platform;
     TypeRegistry types;

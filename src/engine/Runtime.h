@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/platform/Screen.h"
 #include "engine/platform/PlatformSettings.h"
+#include "engine/platform/Screen.h"
 
 class IFileSource;
 class TypeRegistry;

@@ -77,7 +77,8 @@ TweenSequence TweenSequence::AppendInterval(float seconds) const {
 
 TweenSequence TweenSequence::AppendCallback(Action<> callback) const {
     if (!motion) return *this;
-    return Append(Tween(TweenPlayer::Get().Add(std::make_unique<Interval>(*motion, 0))).OnComplete(std::move(callback)));
+    return Append(
+        Tween(TweenPlayer::Get().Add(std::make_unique<Interval>(*motion, 0))).OnComplete(std::move(callback)));
 }
 
 std::unique_ptr<Motion> TweenSequence::Adopt(Tween tween) const {

@@ -29,7 +29,8 @@ std::unique_ptr<Motion> TweenPlayer::Take(const Motion& motion) {
 }
 
 bool TweenPlayer::HasAny(Handle target) const {
-    return std::ranges::any_of(motions, [&](const auto& motion) { return !HasEnded(motion) && motion->Target() == target; });
+    return std::ranges::any_of(motions,
+                               [&](const auto& motion) { return !HasEnded(motion) && motion->Target() == target; });
 }
 
 void TweenPlayer::StopAll(Handle target, void (Motion::*stop)()) {

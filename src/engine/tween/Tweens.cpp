@@ -127,7 +127,8 @@ Tween PunchPosition(Transform& transform, Vec3 amount, float seconds, int vibrat
 
 Tween PunchRotation(Transform& transform, Vec3 degrees, float seconds, int vibrato, float elasticity) {
     return Punch(transform, degrees, seconds, {seconds, vibrato, elasticity}, [&transform](Vec3 before, Vec3 after) {
-        transform.SetLocalRotation(Normalized(transform.LocalRotation() * Inverse(FromEuler(before)) * FromEuler(after)));
+        transform.SetLocalRotation(
+            Normalized(transform.LocalRotation() * Inverse(FromEuler(before)) * FromEuler(after)));
     });
 }
 

@@ -83,6 +83,8 @@ Tween PunchScale(Transform& transform, Vec3 amount, float seconds, int vibrato =
 
 inline bool IsTweening(const Object& target) { return TweenPlayer::Get().HasAny(target.GetHandle()); }
 inline void Kill(const Object& target) { TweenPlayer::Get().StopAll(target.GetHandle(), &Detail::Motion::Kill); }
-inline void Complete(const Object& target) { TweenPlayer::Get().StopAll(target.GetHandle(), &Detail::Motion::Complete); }
+inline void Complete(const Object& target) {
+    TweenPlayer::Get().StopAll(target.GetHandle(), &Detail::Motion::Complete);
+}
 
 }  // namespace Tweens

@@ -1,5 +1,4 @@
 #include "engine/animation/Animator.h"
-
 #include "engine/animation/controller/AnimatorController.h"
 #include "engine/assets/AssetLibrary.h"
 #include "support/EngineTest.h"
@@ -101,7 +100,9 @@ states:
   Walk: {while: speed > 0.5 and not isHeld or variant == 2, loop: 1}
   Moo: {when: Moo, from: [Idle, Walk], length: 0.5, speed: 2, then: Chew}
   Chew: {length: 1, to: {Idle: isHeld and time > 0.25}})");
-    const auto after = [&](float seconds, AnimatorId state) { return StepSeconds(seconds), animator->IsInState(state); };
+    const auto after = [&](float seconds, AnimatorId state) {
+        return StepSeconds(seconds), animator->IsInState(state);
+    };
     animator->SetFloat("speed", 1);
     animator->SetBool("isSleeping", true);
     animator->SetTrigger("Moo");
@@ -210,19 +211,18 @@ TEST_F(AnimatorTest, DisabledItFreezesAndInactiveItStartsAfresh) {
 }
 
 TEST_F(AnimatorTest, MistakesAreNamed) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"lenght: 1", "Only: lenght: unknown key"},
-        {"then: Nowhere", "unknown state 'Nowhere'"},
-        {"when: a && b", "expected a parameter"},
-        {"length: 1, Head.position: [0, 1, 0]", "a list of 3 numbers"},
-        {"Head.scale: [1, 2]", "needs a loop or a length"},
-        {"length: 1, Head.scale: {2: 1}", "after the clip's end"},
-        {"Head.scale: {1 Wobbly: 1}", "unknown ease 'Wobbly'"},
-        {"Haed.scale: 2", "no part 'Haed'"},
-        {"Body.Face.mood: Happy", "has no Face"},
-        {"Head.Face.mood: Sad", "Sad"},
-        {"Head.Face.mood: {wave: 1}", "needs keys"},
-        {"events: {1: Head.Face.Sing}", "Sing"}};
+    const std::pair<std::string, std::string> cases[] = {{"lenght: 1", "Only: lenght: unknown key"},
+                                                         {"then: Nowhere", "unknown state 'Nowhere'"},
+                                                         {"when: a && b", "expected a parameter"},
+                                                         {"length: 1, Head.position: [0, 1, 0]", "a list of 3 numbers"},
+                                                         {"Head.scale: [1, 2]", "needs a loop or a length"},
+                                                         {"length: 1, Head.scale: {2: 1}", "after the clip's end"},
+                                                         {"Head.scale: {1 Wobbly: 1}", "unknown ease 'Wobbly'"},
+                                                         {"Haed.scale: 2", "no part 'Haed'"},
+                                                         {"Body.Face.mood: Happy", "has no Face"},
+                                                         {"Head.Face.mood: Sad", "Sad"},
+                                                         {"Head.Face.mood: {wave: 1}", "needs keys"},
+                                                         {"events: {1: Head.Face.Sing}", "Sing"}};
     for (const auto& [state, message] : cases) {
         Load("states: {Only: {" + state + "}}");
         Step();

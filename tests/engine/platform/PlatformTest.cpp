@@ -1,7 +1,6 @@
-#include "engine/platform/Platform.h"
-
 #include <fstream>
 
+#include "engine/platform/Platform.h"
 #include "engine/platform/services/LocalCloudClient.h"
 #include "support/EngineTest.h"
 
@@ -50,7 +49,8 @@ TEST_F(PlatformTest, OnlySafeAddressesReachTheOpenerAndAsOneArgument) {
     settings.platform.addressOpener = opener;
     Restart();
 
-    for (const char* address : {"", "FILE:///etc/passwd", "/tmp/a:b", "--help:", "example.org", " file:x", "http://a\nb"}) {
+    for (const char* address :
+         {"", "FILE:///etc/passwd", "/tmp/a:b", "--help:", "example.org", " file:x", "http://a\nb"}) {
         EXPECT_FALSE(AddressOpener::Open(address)) << address;
     }
     const std::string address = "https://example.org/a b;$(reboot)";

@@ -1,14 +1,12 @@
-#include "engine/platform/Preferences.h"
-
 #include <csignal>
 
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
 #include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
 
 namespace {
 

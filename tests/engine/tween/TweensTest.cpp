@@ -1,5 +1,4 @@
 #include "engine/tween/Tweens.h"
-
 #include "support/EngineTest.h"
 
 using testing::ElementsAre;

@@ -14,12 +14,13 @@ bool Compare(float a, float b) {
 }
 
 constexpr std::pair<std::string_view, bool (*)(float, float)> Comparisons[] = {
-    {"<=", Compare<std::less_equal<>>}, {">=", Compare<std::greater_equal<>>}, {"==", Compare<std::equal_to<>>},
-    {"!=", Compare<std::not_equal_to<>>}, {"<", Compare<std::less<>>}, {">", Compare<std::greater<>>}};
+    {"<=", Compare<std::less_equal<>>},   {">=", Compare<std::greater_equal<>>}, {"==", Compare<std::equal_to<>>},
+    {"!=", Compare<std::not_equal_to<>>}, {"<", Compare<std::less<>>},           {">", Compare<std::greater<>>}};
 
 AnimatorId ParseName(std::string_view text) {
     const auto isNamePart = [](unsigned char letter) { return std::isalnum(letter) || letter == '_'; };
-    if (text.empty() || !std::ranges::all_of(text, isNamePart)) throw DataError("expected a parameter, found '{}'", text);
+    if (text.empty() || !std::ranges::all_of(text, isNamePart))
+        throw DataError("expected a parameter, found '{}'", text);
     return text;
 }
 

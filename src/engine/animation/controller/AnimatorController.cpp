@@ -13,7 +13,9 @@ Value ReadAnimatorFile(const std::string& name) { return ContentFiles::Get().Rea
 
 }  // namespace
 
-AssetRef<AnimatorController> AnimatorController::Load(const std::string& name) { return FromData(ReadAnimatorFile(name)); }
+AssetRef<AnimatorController> AnimatorController::Load(const std::string& name) {
+    return FromData(ReadAnimatorFile(name));
+}
 
 AssetRef<AnimatorController> AnimatorController::FromData(const Value& written) {
     const auto controller = MakeAsset<AnimatorController>();
@@ -43,5 +45,6 @@ void AnimatorController::Read(const Value& written, int includeDepth) {
 void AnimatorController::ReadLayer(const Value& states) {
     if (states.AsMap().empty()) throw DataError("a layer needs a state");
     Layer& layer = layers.emplace_back();
-    for (const auto& [name, state] : states.AsMap()) Within(name, [&] { layer.emplace_back(name, state, states.AsMap()); });
+    for (const auto& [name, state] : states.AsMap())
+        Within(name, [&] { layer.emplace_back(name, state, states.AsMap()); });
 }

@@ -23,7 +23,8 @@ AnimationEvent ParseEvent(float time, const Value& written) {
     if (written.IsMap()) written.AllowKeys({"call", "with"});
     const std::string& address = (written.IsMap() ? written["call"] : written).AsText();
     const std::size_t dot = address.find('.');
-    if (std::ranges::count(address, '.') != 2) throw DataError("expected Part.Component.Operation, found '{}'", address);
+    if (std::ranges::count(address, '.') != 2)
+        throw DataError("expected Part.Component.Operation, found '{}'", address);
 
     Value::Map call{{"call", address.substr(dot + 1)}};
     if (written.IsMap() && written.Find("with")) call.push_back({"with", written["with"]});
@@ -32,7 +33,8 @@ AnimationEvent ParseEvent(float time, const Value& written) {
 
 }  // namespace
 
-AnimatorState::AnimatorState(const std::string& name, const Value& written, const Value::Map& layer) : name(name), id(name) {
+AnimatorState::AnimatorState(const std::string& name, const Value& written, const Value::Map& layer)
+    : name(name), id(name) {
     const EaseFunction ease = ParseEase(written.Find("ease") ? written["ease"].AsText() : "InOutSine");
     for (const auto& [key, value] : written.AsMap()) {
         Within(key, [&] {
@@ -74,7 +76,8 @@ bool AnimatorState::ReadTransitionSetting(std::string_view key, const Value& val
     } else if (key == "restart") {
         restarts = value.AsBool();
     } else if (key == "to") {
-        for (const auto& [to, text] : value.AsMap()) exits.push_back({IndexOf(to, layer), AnimatorCondition(text.AsText())});
+        for (const auto& [to, text] : value.AsMap())
+            exits.push_back({IndexOf(to, layer), AnimatorCondition(text.AsText())});
     } else if (key == "then") {
         holdsAtEnd = value.AsText() == "hold";
         if (!holdsAtEnd) next = IndexOf(value.AsText(), layer);

@@ -99,8 +99,9 @@ Vec4 FollowCurve::Sample(const ClipMoment& moment, Vec4 rest) const {
 }
 
 TrackCurve ParseTrackCurve(const Value& written, EaseFunction ease) {
-    const TrackCurve curve = written.IsMap() ? ParseMap(written, ease)
-                                             : SpreadKeys(written.IsList() ? written.AsList() : Value::List(1, written), ease);
+    const TrackCurve curve = written.IsMap()
+                                 ? ParseMap(written, ease)
+                                 : SpreadKeys(written.IsList() ? written.AsList() : Value::List(1, written), ease);
     const auto* keyed = std::get_if<KeyedCurve>(&curve);
     if (keyed && keyed->keys.empty()) throw DataError("a track needs a key");
     return curve;

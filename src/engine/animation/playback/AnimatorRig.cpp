@@ -66,7 +66,8 @@ void AnimatorRig::Mix(const LayerPlayer& layer) {
         const ClipMoment moment = run.Moment(parameters);
         const float weight = run.share * Clamp01(run.state->weight.Get(parameters));
         const bool isCurrent = &run == &layer.Playing().back() && run.state->weight.Get(parameters) > 0;
-        for (const auto& [track, property] : states.at(run.state).tracks) property->Mix(*track, moment, weight, isCurrent);
+        for (const auto& [track, property] : states.at(run.state).tracks)
+            property->Mix(*track, moment, weight, isCurrent);
     }
     for (const auto& property : properties) property->EndLayer();
 }

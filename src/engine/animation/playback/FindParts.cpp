@@ -8,7 +8,8 @@ namespace {
 bool Matches(const Transform& part, std::string_view path, const Transform& root) {
     const std::size_t slash = path.rfind('/');
     const std::string_view name = path.substr(slash + 1);
-    const bool isNamed = name.ends_with('*') ? part.Name().starts_with(name.substr(0, name.size() - 1)) : part.Name() == name;
+    const bool isNamed =
+        name.ends_with('*') ? part.Name().starts_with(name.substr(0, name.size() - 1)) : part.Name() == name;
     if (!isNamed || &part == &root) return false;
     return slash == std::string_view::npos || Matches(*part.Parent(), path.substr(0, slash), root);
 }

@@ -58,7 +58,9 @@ AnimatorSituation LayerPlayer::Situation() const {
 }
 
 std::size_t LayerPlayer::RestingState() const {
-    const auto holds = [situation = Situation()](const AnimatorState& state) { return state.restsWhile.Holds(situation); };
+    const auto holds = [situation = Situation()](const AnimatorState& state) {
+        return state.restsWhile.Holds(situation);
+    };
     const auto found = std::ranges::find_if(states, holds);
     return found == states.end() ? 0 : found - states.begin();
 }

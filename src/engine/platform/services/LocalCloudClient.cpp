@@ -1,8 +1,7 @@
 #include "engine/platform/services/LocalCloudClient.h"
 
-#include <utility>
-
 #include <fstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Runtime.h"
+#include "engine/base/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 

@@ -6,6 +6,7 @@
 #include "engine/input/InputSystems.h"
 #include "engine/math/Random.h"
 #include "engine/navigation/NavigationTypes.h"
+#include "engine/paths/SplineTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
@@ -17,7 +18,6 @@
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneTypes.h"
-#include "engine/spline/SplineTypes.h"
 #include "engine/tween/TweenPlayer.h"
 
 /// Built top to bottom and torn down bottom to top: each may use those above it.

@@ -1,4 +1,4 @@
-#include "engine/spline/SplineContainer.h"
+#include "engine/paths/SplineContainer.h"
 
 /// The Catmull-Rom spline through `points`.
 template <>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/spline/SplineContainer.h"
+#include "engine/paths/SplineContainer.h"
 
 /// Flies its object along the first spline of a container at an even speed, facing the way it goes.
 class SplineAnimate : public SceneComponent {

@@ -1,4 +1,4 @@
-#include "engine/spline/SplineInstancer.h"
+#include "engine/paths/SplineInstancer.h"
 
 void SplineInstancer::Describe(TypeBuilder<SplineInstancer>& type) {
     type.Field("itemTemplate", &SplineInstancer::itemTemplate);

@@ -1,5 +1,5 @@
-#include "engine/spline/SplineAnimate.h"
-#include "engine/spline/SplineInstancer.h"
+#include "engine/paths/SplineAnimate.h"
+#include "engine/paths/SplineInstancer.h"
 #include "support/EngineTest.h"
 
 using SplineComponents = EngineTest;

@@ -1,7 +1,7 @@
-#include "engine/spline/SplineTypes.h"
+#include "engine/paths/SplineTypes.h"
 
+#include "engine/paths/SplineAnimate.h"
+#include "engine/paths/SplineInstancer.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/spline/SplineAnimate.h"
-#include "engine/spline/SplineInstancer.h"
 
 void RegisterSplineTypes(TypeRegistry& types) { types.Add<SplineAnimate, SplineContainer, SplineInstancer>(); }

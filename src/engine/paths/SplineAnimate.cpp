@@ -1,4 +1,4 @@
-#include "engine/spline/SplineAnimate.h"
+#include "engine/paths/SplineAnimate.h"
 
 void SplineAnimate::Describe(TypeBuilder<SplineAnimate>& type) {
     type.Field("container", &SplineAnimate::container);

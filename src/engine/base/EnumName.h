@@ -18,7 +18,7 @@ inline constexpr int LowestEnumerator = -1;
 inline constexpr int EnumeratorCount = 66;
 
 /// The compiler spells a named value as "Kind::Name" in this signature, and any other as "(Kind)3".
-template <auto... Values>
+template <class E, E... Values>
 const char* SpellValues() {
     return __PRETTY_FUNCTION__;
 }
@@ -27,7 +27,7 @@ std::vector<Enumerator> ParseEnumerators(std::string_view signature);
 
 template <class E, int... Indices>
 const char* SpellEnum(std::integer_sequence<int, Indices...>) {
-    return SpellValues<static_cast<E>(LowestEnumerator + Indices)...>();
+    return SpellValues<E, static_cast<E>(LowestEnumerator + Indices)...>();
 }
 
 }  // namespace Detail

@@ -123,8 +123,8 @@ TEST_F(TweensTest, AFailureIsLoggedOnceAndSparesTheRest) {
 }
 
 TEST_F(TweensTest, JumpsTurnsAndPathsArrive) {
-    Tweens::Jump(box, {8, 0, 0}, 3, 2, 1);
     Tweens::LookAt(box, {-5, 0, 0}, 1);
+    Tweens::Jump(box, {8, 0, 0}, 3, 2, 1);
     StepSeconds(0.25f);
     EXPECT_THAT(box.Position(), IsNear(Vec3(2, 3, 0)));
     StepSeconds(0.75f);

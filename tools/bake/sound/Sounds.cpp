@@ -76,9 +76,9 @@ void BakeGroup(Job& job, const std::string& name, const Yaml& sound) {
     job.Write(fmt::format("sound/groups/{}.json", name), ToJson(group));
 }
 
-void BakeEvent(Job& job, const std::string& name, const Yaml& actions) {
-    for (const Yaml& action : actions.Items()) action.AllowOnly({"play", "stop", "playlist", "fade"});
-    job.Write(fmt::format("sound/events/{}.json", name), ToJson(Yaml::Map({{"actions", actions}})));
+void BakeEvent(Job& job, const std::string& name, const Yaml& steps) {
+    for (const Yaml& step : steps.Items()) step.AllowOnly({"play", "stop", "playlist", "positioned", "fade"});
+    job.Write(fmt::format("sound/events/{}.json", name), ToJson(Yaml::Map({{"steps", steps}})));
 }
 
 }  // namespace
@@ -88,7 +88,7 @@ void BakeSounds(Job& job) {
     file.AllowOnly({"parts", "defaults", "sounds", "events"});
     const std::vector<Yaml::Entry> sounds = ListSounds(file);
     ParallelFor(sounds.size(), [&](std::size_t i) { BakeGroup(job, sounds[i].first, sounds[i].second); });
-    for (const auto& [name, actions] : file["events"].Entries()) BakeEvent(job, name, actions);
+    for (const auto& [name, steps] : file["events"].Entries()) BakeEvent(job, name, steps);
 }
 
 }  // namespace Bake

@@ -2,6 +2,8 @@
 
 #include "engine/animation/Animators.h"
 #include "engine/assets/ContentFiles.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/base/StaticReset.h"
 #include "engine/input/InputSystems.h"
 #include "engine/math/Random.h"
@@ -23,7 +25,7 @@
 /// Built top to bottom and torn down bottom to top: each may use those above it.
 struct Runtime::Systems {
     explicit Systems(const RuntimeSettings& settings)
-        : platform(settings.platform), files(settings.content), screen(settings.screen) {}
+        : platform(settings.platform), files(settings.content), screen(settings.screen), audio(settings.sound) {}
 
     Platform platform;
     TypeRegistry types;
@@ -41,6 +43,7 @@ struct Runtime::Systems {
     Containers containers;
     Lifecycle lifecycle;
     SceneLoader scenes;
+    Audio audio;
 };
 
 namespace {
@@ -52,6 +55,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterSplineTypes(types);
     RegisterAnimationTypes(types);
     RegisterRenderTypes(types);
+    RegisterAudioTypes(types);
     RegisterInputTypes(types);
     // Keep one folder to a line.
 }
@@ -93,6 +97,7 @@ void Runtime::RunFrame(float realSeconds, const std::function<void()>& draw) {
 
     systems->lifecycle.Run(Phase::LateFrame);
 
+    systems->audio.Update();
     systems->graphics.UpdateVisibility();
     if (draw) draw();
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/output/SoundOutput.h"
 #include "engine/platform/PlatformSettings.h"
 #include "engine/platform/Screen.h"
 
@@ -15,6 +16,7 @@ class TypeRegistry;
 struct RuntimeSettings {
     std::uint64_t seed = 1;
     ScreenMetrics screen;
+    SoundOutput sound = SoundOutput::None;
     PlatformSettings platform;
     /// Later sources hide earlier ones.
     std::vector<std::shared_ptr<IFileSource>> content;

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float SoftFadeSeconds = 0.3f; ///< For loops that begin or end in mid-flow.
+constexpr float SoftFadeSeconds = 0.3f;  ///< For loops that begin or end in mid-flow.
 constexpr float SilencingSeconds = 0.1f;
 constexpr float LongestLagSeconds = 2;  ///< By which the speakers may be behind the frame clock.
 

@@ -69,7 +69,7 @@ private:
     const Transform* Listener();
     void HandleSceneUnloaded(const std::string& scene);
 
-    std::unique_ptr<AudioDevice> device;  ///< Null when nothing is heard. It outlives the streams below.
+    std::unique_ptr<AudioDevice> device;                ///< Null when nothing is heard. It outlives the streams below.
     std::vector<std::unique_ptr<PlayingSound>> sounds;  ///< Oldest first.
     std::vector<Echo> echoes;
     AssetRef<AudioMixer> mixer;

@@ -75,7 +75,9 @@ void AudioDevice::RecordUntil(double seconds) {
 std::string AudioDevice::RecordedWave() const {
     if (!isRecording) return "";
     constexpr int Pcm = 1, Bits = 16, FrameSize = Stereo * Bits / 8;
-    const auto chunk = [](const char* name, const std::string& body) { return name + LittleEndian(body.size(), 4) + body; };
+    const auto chunk = [](const char* name, const std::string& body) {
+        return name + LittleEndian(body.size(), 4) + body;
+    };
     const std::string format = LittleEndian(Pcm, 2) + LittleEndian(Stereo, 2) + LittleEndian(RecordingRate, 4) +
                                LittleEndian(RecordingRate * FrameSize, 4) + LittleEndian(FrameSize, 2) +
                                LittleEndian(Bits, 2);

@@ -28,5 +28,5 @@ private:
 
     std::unique_ptr<Handles> handles;
     bool isRecording;
-    std::vector<std::int16_t> recorded; ///< Left and right in turn.
+    std::vector<std::int16_t> recorded;  ///< Left and right in turn.
 };

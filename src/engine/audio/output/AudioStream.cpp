@@ -12,15 +12,17 @@
 namespace {
 
 constexpr int ChunkFrames = 4096;
-constexpr int ChunksAhead = 24;  ///< Over two seconds, so that music plays on while a scene loads.
-constexpr int ChunksPerFeed = 4;  ///< Spreads the decoding of that over the first few frames.
+constexpr int ChunksAhead = 24;      ///< Over two seconds, so that music plays on while a scene loads.
+constexpr int ChunksPerFeed = 4;     ///< Spreads the decoding of that over the first few frames.
 constexpr float WidestAngle = 0.9f;  ///< In radians. Short of the side, so that no sound is in one ear only.
 
 }  // namespace
 
-AudioStream::AudioStream(AssetRef<AudioClip> played, double startSeconds) : clip(std::move(played)), buffers(ChunksAhead) {
+AudioStream::AudioStream(AssetRef<AudioClip> played, double startSeconds)
+    : clip(std::move(played)), buffers(ChunksAhead) {
     const std::string& bytes = clip->Bytes();
-    decoder = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), nullptr, nullptr);
+    decoder =
+        stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), nullptr, nullptr);
     if (!decoder) throw DataError("The sound '{}' is damaged", clip->AssetName());
     if (startSeconds > 0) stb_vorbis_seek(decoder, startSeconds * clip->SampleRate());
     alGenSources(1, &source);

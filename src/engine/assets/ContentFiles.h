@@ -37,6 +37,7 @@ public:
     explicit ContentFiles(std::vector<std::shared_ptr<IFileSource>> sources) : sources(std::move(sources)) {}
 
     void Mount(std::shared_ptr<IFileSource> source) { sources.push_back(std::move(source)); }
+    void MountBeneath(std::shared_ptr<IFileSource> source) { sources.insert(sources.begin(), std::move(source)); }
     void Unmount(const std::shared_ptr<IFileSource>& source) { std::erase(sources, source); }
 
     bool Contains(const std::string& path) const { return FindSource(path) != nullptr; }

@@ -25,7 +25,7 @@ void SceneLoader::RunPendingSwap() {
     active = std::exchange(pending, nullptr);
     activeName = active->Name();
     CheckPresets();
-    Guarded(active.Get(), [this] { Build(); });
+    Guarded(active.Get(), [this] { AddObjectsOf(*active); });
     AssetLibrary::Get().ReleaseUnused();
     activeSceneChanged.Invoke(previousName, activeName);
 }
@@ -37,10 +37,10 @@ void SceneLoader::Unload() {
     sceneUnloaded.Invoke(activeName);
 }
 
-void SceneLoader::Build() const {
-    const std::string file = active->File();
+void SceneLoader::AddObjectsOf(const SceneAsset& scene) {
+    const std::string file = scene.File();
     std::vector<Blueprint> blueprints;
-    for (const Value& object : active->Data()["objects"].AsList()) blueprints.emplace_back(object, file);
+    for (const Value& object : scene.Data()["objects"].AsList()) blueprints.emplace_back(object, file);
 
     std::vector<SceneObject*> roots;
     for (const Blueprint& each : blueprints) roots.push_back(&each.Construct(nullptr, Lifecycle::Get().Roots()));

@@ -27,6 +27,9 @@ public:
     /// The last step of a frame. It must not be called from anything that the old scene is running.
     void RunPendingSwap();
 
+    /// Builds another scene's objects into the active one, at once. Its presets are not used.
+    static void AddObjectsOf(const SceneAsset& scene);
+
     const std::string& ActiveName() const { return activeName; }
 
     /// Sets the fields that the scene presets for this type of component, as it is added at run time.
@@ -39,7 +42,6 @@ public:
 
 private:
     void Unload();
-    void Build() const;
     void CheckPresets() const;
 
     AssetRef<SceneAsset> active;

@@ -5,6 +5,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/base/StaticReset.h"
+#include "engine/content/ContentSystem.h"
+#include "engine/content/TermTable.h"
 #include "engine/input/InputSystems.h"
 #include "engine/math/Random.h"
 #include "engine/navigation/NavigationTypes.h"
@@ -25,11 +27,17 @@
 /// Built top to bottom and torn down bottom to top: each may use those above it.
 struct Runtime::Systems {
     explicit Systems(const RuntimeSettings& settings)
-        : platform(settings.platform), files(settings.content), screen(settings.screen), audio(settings.sound) {}
+        : platform(settings.platform),
+          files(settings.content),
+          content(settings.packs),
+          screen(settings.screen),
+          audio(settings.sound) {}
 
     Platform platform;
     TypeRegistry types;
     ContentFiles files;
+    ContentSystem content;
+    TermTable terms;
     Layers layers;
     PhysicsWorld physics;
 
@@ -74,6 +82,7 @@ Runtime::~Runtime() {
     // Whatever holds game code goes first, while every system is still there for it to call.
     systems->lifecycle.DestroyAll(Lifecycle::Which::KeptToo);
     systems->routines.Clear();
+    systems->content.Clear();
     systems->tweens.Clear();
     systems->containers.ForScene().Clear();
     systems->containers.ForProject().Clear();
@@ -88,6 +97,7 @@ void Runtime::RunFrame(float realSeconds, const std::function<void()>& draw) {
 
     systems->input.BeginFrame();
     systems->lifecycle.RunStarts();
+    systems->content.Update();
     RunPhysics();
 
     systems->lifecycle.Run(Phase::Frame);

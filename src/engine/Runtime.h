@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/output/SoundOutput.h"
+#include "engine/content/ContentSettings.h"
 #include "engine/platform/PlatformSettings.h"
 #include "engine/platform/Screen.h"
 
@@ -18,7 +19,8 @@ struct RuntimeSettings {
     ScreenMetrics screen;
     SoundOutput sound = SoundOutput::None;
     PlatformSettings platform;
-    /// Later sources hide earlier ones.
+    ContentSettings packs;
+    /// These hide the packs, and later ones hide earlier ones.
     std::vector<std::shared_ptr<IFileSource>> content;
     /// Adds the game's types to the engine's.
     std::function<void(TypeRegistry&)> registerTypes;

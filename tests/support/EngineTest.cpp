@@ -4,6 +4,7 @@
 #include "engine/scene/SceneLoader.h"
 
 EngineTest::EngineTest(RuntimeSettings given) : settings(std::move(given)) {
+    settings.packs.folders = {Device::ProgramFolder() / "content", Device::ProgramFolder() / "test-content"};
     settings.content.push_back(files);
     Restart();
 }

@@ -10,8 +10,8 @@
 #include "support/LogCapture.h"
 #include "support/Near.h"
 
-/// A fresh run of the engine, with content written in the test. Any logged failure that the test does not take
-/// fails it.
+/// A fresh run of the engine, with the baked content and any that the test writes. Any logged failure that the test
+/// does not take fails it.
 class EngineTest : public testing::Test {
 protected:
     static constexpr float FrameSeconds = 1 / 60.0f;

@@ -45,7 +45,9 @@ public:
     std::string Error() const { return state ? state->error : "nothing was started"; }
 
     /// Called once, on success or failure; at once if the operation is done already.
-    void OnCompleted(Action<> listener) const { IsDone() ? listener() : state->completed.AddListener(std::move(listener)); }
+    void OnCompleted(Action<> listener) const {
+        IsDone() ? listener() : state->completed.AddListener(std::move(listener));
+    }
 
 protected:
     std::shared_ptr<Detail::OperationState> state;

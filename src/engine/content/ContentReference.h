@@ -38,7 +38,8 @@ public:
     /// Joins the load that is under way or has succeeded, if there is one. A failure is logged.
     template <class T>
     AssetOperation<T> LoadAsync() const {
-        return AssetOperation<T>(Load([](const std::string& name) -> AssetRef<Asset> { return RequireAsset<T>(name); }));
+        return AssetOperation<T>(
+            Load([](const std::string& name) -> AssetRef<Asset> { return RequireAsset<T>(name); }));
     }
 
     /// Null until a load has succeeded.

@@ -13,7 +13,7 @@ std::vector<std::string> PossiblePaths(const std::string& name) {
     return {ScenePath(name),
             "templates/" + name + ".json",
             "data/" + name + ".json",
-            "settings/" + name + ".json",
+            "sound/" + name + ".json",
             "pictures/" + name + ".png",
             "models/" + name + ".glb",
             "sound/" + name + ".ogg",
@@ -96,7 +96,9 @@ void ContentSystem::Clear() {
     downloads.clear();
 }
 
-bool ContentSystem::Lists(const std::string& path) const { return store->PackOf(path) || ContentFiles::Get().Contains(path); }
+bool ContentSystem::Lists(const std::string& path) const {
+    return store->PackOf(path) || ContentFiles::Get().Contains(path);
+}
 
 std::set<Pack*> ContentSystem::MissingPacks(const std::vector<ContentReference>& references) const {
     std::set<Pack*> packs = store->SharedPacks();
@@ -107,7 +109,8 @@ std::set<Pack*> ContentSystem::MissingPacks(const std::vector<ContentReference>&
     return packs;
 }
 
-std::vector<std::shared_ptr<PackDownload>> ContentSystem::StartDownloads(const std::vector<ContentReference>& references) {
+std::vector<std::shared_ptr<PackDownload>> ContentSystem::StartDownloads(
+    const std::vector<ContentReference>& references) {
     std::vector<std::shared_ptr<PackDownload>> needed;
     for (Pack* pack : MissingPacks(references)) {
         std::shared_ptr<PackDownload>& download = downloads[pack];

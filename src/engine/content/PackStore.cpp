@@ -21,7 +21,8 @@ void DeleteDownload(Pack& pack) {
 
 }  // namespace
 
-PackStore::PackStore(const ContentSettings& settings, fs::path downloadFolder) : downloadFolder(std::move(downloadFolder)) {
+PackStore::PackStore(const ContentSettings& settings, fs::path downloadFolder)
+    : downloadFolder(std::move(downloadFolder)) {
     for (const fs::path& folder : settings.folders) {
         try {
             AddFolder(folder, settings.remoteUrl);

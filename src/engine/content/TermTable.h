@@ -36,7 +36,7 @@ private:
     size_t StartingLanguage() const;
 
     bool isLoaded = false;
-    std::vector<Language> languages{{"English", "en"}};                ///< Never empty.
+    std::vector<Language> languages{{"English", "en"}};               ///< Never empty.
     std::unordered_map<std::string, std::vector<std::string>> texts;  ///< By term, in the order of `languages`.
     size_t current = 0;
 };

@@ -1,5 +1,3 @@
-#include "engine/content/ContentSystem.h"
-
 #include <thread>
 
 #include "bake/Kinds.h"
@@ -8,6 +6,7 @@
 #include "bake/packs/Packs.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/content/Catalogue.h"
+#include "engine/content/ContentSystem.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/SceneLoader.h"
 #include "support/EngineTest.h"
@@ -214,7 +213,8 @@ TEST_F(ContentSystemTest, ASecondSceneRequestIsIgnoredUntilTheNewSceneIsThere) {
 TEST(Catalogue, RefusesNamesThatLeadOutside) {
     const auto parse = [](const std::string& name, const std::string& file) {
         return Catalogue::Parse(fmt::format(
-            R"({{"baseUrl": "", "packs": {{"{}": {{"size": 1, "sha256": "{:064}", "shared": true, "files": ["{}"]}}}}}})", name, 0, file));
+            R"({{"baseUrl": "", "packs": {{"{}": {{"size": 1, "sha256": "{:064}", "shared": true, "files": ["{}"]}}}}}})",
+            name, 0, file));
     };
     EXPECT_NO_THROW(parse("farm", "notes/a..b.txt"));
     EXPECT_ANY_THROW(parse("../farm", "a.txt"));

@@ -1,5 +1,4 @@
 #include "engine/content/TermTable.h"
-
 #include "engine/platform/Files.h"
 #include "support/EngineTest.h"
 

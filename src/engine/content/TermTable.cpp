@@ -1,5 +1,8 @@
 #include "engine/content/TermTable.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/assets/ContentFiles.h"
 #include "engine/base/Guarded.h"
 #include "engine/platform/Device.h"

@@ -23,6 +23,8 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneTypes.h"
 #include "engine/tween/TweenPlayer.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTypes.h"
 
 /// Built top to bottom and torn down bottom to top: each may use those above it.
 struct Runtime::Systems {
@@ -44,6 +46,7 @@ struct Runtime::Systems {
     Screen screen;
     InputSystems input;
     Graphics graphics;
+    UiSystem ui;
     AssetLibrary assets;
     Routines routines;
     TweenPlayer tweens;
@@ -65,6 +68,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterRenderTypes(types);
     RegisterAudioTypes(types);
     RegisterInputTypes(types);
+    RegisterUiTypes(types);
     // Keep one folder to a line.
 }
 
@@ -106,6 +110,7 @@ void Runtime::RunFrame(float realSeconds, const std::function<void()>& draw) {
     systems->animators.Update(Time::DeltaTime());
 
     systems->lifecycle.Run(Phase::LateFrame);
+    systems->ui.UpdateLayout();
 
     systems->audio.Update();
     systems->graphics.UpdateVisibility();

@@ -13,7 +13,6 @@ std::vector<std::string> PossiblePaths(const std::string& name) {
     return {ScenePath(name),
             "templates/" + name + ".json",
             "data/" + name + ".json",
-            "sound/" + name + ".json",
             "pictures/" + name + ".png",
             "models/" + name + ".glb",
             "sound/" + name + ".ogg",

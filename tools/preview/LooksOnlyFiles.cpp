@@ -8,8 +8,13 @@ namespace {
 
 bool BearsOnLooks(std::string_view key) {
     constexpr std::array Others{"Animator", "Atmosphere", "Halo", "Lamp", "ParticleSystem", "ShadowPatch"};
+    constexpr std::array Interface{"Canvas",     "CanvasGroup", "CanvasScaler",   "ColumnLayout",
+                                   "FillMarker", "GridLayout",  "Image",          "Label",
+                                   "LayoutItem", "RawImage",    "RectMask",       "RectTransform",
+                                   "RichLabel",  "RowLayout",   "SafeAreaFitter", "SizeFitter"};
     const std::string_view type = key.substr(0, key.find('#'));
-    return type.ends_with("Renderer") || std::ranges::find(Others, type) != Others.end();
+    return type.ends_with("Renderer") || std::ranges::count(Others, type) > 0 ||
+           std::ranges::count(Interface, type) > 0;
 }
 
 Value Strip(const Value& data) {

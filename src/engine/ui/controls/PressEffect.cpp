@@ -1,5 +1,6 @@
 #include "engine/ui/controls/PressEffect.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/controls/Control.h"
 
@@ -13,11 +14,13 @@ constexpr float SpringSeconds = 0.5f;
 void PressEffect::Describe(TypeBuilder<PressEffect>& type) {
     type.Field("target", &PressEffect::target);
     type.Field("pressedScale", &PressEffect::pressedScale);
+    type.Field("sound", &PressEffect::sound);
 }
 
 void PressEffect::OnPointerDown(PointerEvent& pointer) {
     if (const Ref<Control> control = GetComponent<Control>(); control && !control->Responds()) return;
     fingers.push_back(pointer.pointerId);
+    Audio::Get().Play(sound);
     ScaleTo(pressedScale, SquashSeconds, Ease::OutQuad);
 }
 

@@ -19,5 +19,6 @@ private:
 
     Ref<Transform> target;  ///< A child at scale 1, so that the touch area keeps its size.
     Vec3 pressedScale{0.9f, 0.84f, 1};
+    std::string sound;  ///< A group to play at each press.
     std::vector<int> fingers;
 };

@@ -17,12 +17,13 @@ void main() {
     tint = color;
 })";
 
+// The bias picks the larger of two mipmaps, so that no picture is magnified and blurred.
 constexpr const char* PlainShader = R"(
 uniform sampler2D picture;
 in vec2 uv;
 flat in vec4 tint;
 out vec4 pixel;
-void main() { pixel = texture(picture, uv) * tint; }
+void main() { pixel = texture(picture, uv, -0.5) * tint; }
 )";
 
 // Round holes open on a staggered grid and grow until they meet, starting from the middle.

@@ -5,8 +5,8 @@
 namespace {
 
 // In ems, and the same for every face, so that a change of language does not move the lines.
-constexpr float LineHeight = 1.3f;
-constexpr float BaselineHeight = 0.3f;
+constexpr float LineHeight = 1.4f;
+constexpr float BaselineHeight = 0.35f;
 
 constexpr float ShrinkStep = 0.95f;
 constexpr float FitTolerance = 0.1f;

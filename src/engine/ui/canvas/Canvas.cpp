@@ -12,6 +12,11 @@ void Canvas::Describe(TypeBuilder<Canvas>& type) {
     type.Field("sortingOrder", &Canvas::sortingOrder);
 }
 
+void Canvas::OnCreated() {
+    UiElement::OnCreated();
+    FitToScreen();
+}
+
 void Canvas::OnActivated() {
     UiSystem::Get().Add(*this);
     FitToScreen();

@@ -35,7 +35,7 @@ public:
     void FitToScreen();
 
     void HandDown(CanvasState& state) const override { state.canvas = this; }
-    void OnCreated() override { FitToScreen(); }
+    void OnCreated() override;
     void OnActivated() override;
     void OnDeactivated() override;
 

@@ -21,6 +21,7 @@ void Declare(CLI::App& app, PreviewOptions& options) {
     app.add_flag("--together", options.together, "All subjects in one picture, to scale");
     app.add_option("--pitch", options.pitch, "How far the camera looks down")->capture_default_str();
     list("--turn", options.turns, "One picture for each; 180 faces the camera, 90 is as in a journey");
+    list("--state", options.states, "Animator states to play; the subjects must be templates");
     list("--time", options.times, "One picture for each, that many seconds in");
     list("--hide", options.hidden, "Names of objects to switch off");
     list("--show", options.shown, "Names of objects to switch on");

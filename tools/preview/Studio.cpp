@@ -1,5 +1,6 @@
 #include "preview/Studio.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/assets/ContentFiles.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/lighting/Atmosphere.h"
@@ -132,6 +133,7 @@ SceneObject& Studio::Stage(const std::string& name, Transform& parent) {
         isTemplate ? *Instantiate(RequireAsset<ObjectTemplate>(name), parent) : BuildModel(name, parent);
     SwitchNamed(options.hidden, false);
     SwitchNamed(options.shown, true);
+    for (const std::string& state : options.states) subject.GetComponentInChildren<Animator>()->Play(state);
     return subject;
 }
 

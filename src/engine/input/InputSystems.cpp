@@ -1,6 +1,7 @@
 #include "engine/input/InputSystems.h"
 
 #include "engine/base/Guarded.h"
+#include "engine/input/ColliderRaycaster.h"
 #include "engine/input/EventSystem.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -12,4 +13,4 @@ void InputSystems::BeginFrame() {
     }
 }
 
-void RegisterInputTypes(TypeRegistry& types) { types.Add<EventSystem>(); }
+void RegisterInputTypes(TypeRegistry& types) { types.Add<EventSystem, ColliderRaycaster>(); }

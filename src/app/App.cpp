@@ -1,0 +1,34 @@
+#include "app/App.h"
+
+#include "engine/input/AppLifecycle.h"
+#include "engine/platform/Device.h"
+#include "engine/scene/SceneLoader.h"
+
+namespace {
+
+void RegisterGameTypes([[maybe_unused]] TypeRegistry& types) {
+    // Keep one folder to a line.
+}
+
+}  // namespace
+
+RuntimeSettings App::Configure(RuntimeSettings settings) {
+    settings.registerTypes = [more = settings.registerTypes](TypeRegistry& types) {
+        RegisterGameTypes(types);
+        if (more) more(types);
+    };
+    std::vector<std::filesystem::path>& folders = settings.packs.folders;
+    folders.insert(folders.begin(), "content");
+    for (std::filesystem::path& folder : folders) folder = Device::ProgramFolder() / folder;
+    return settings;
+}
+
+void App::Start(const std::string& firstScene) {
+    if (firstScene.empty()) return;
+    SceneLoader::Get().Request(RequireAsset<SceneAsset>(firstScene));
+    SceneLoader::Get().RunPendingSwap();
+}
+
+App::App(const AppSettings& settings) : runtime(Configure(settings.runtime)) { Start(settings.firstScene); }
+
+App::~App() { AppLifecycle::Get().AnnounceQuit(); }

@@ -1,0 +1,30 @@
+#include "app/ScreenSize.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <stdexcept>
+
+namespace {
+
+constexpr int ShortestSide = 64;
+constexpr int LongestSide = 8192;
+
+/// 0 for anything but a usable length.
+int ParseSide(std::string_view text) {
+    int side = 0;
+    const char* end = text.data() + text.size();
+    const bool isNumber = std::from_chars(text.data(), end, side).ptr == end;
+    return isNumber && side >= ShortestSide && side <= LongestSide ? side : 0;
+}
+
+}  // namespace
+
+IntVec2 ParseScreenSize(std::string_view text) {
+    if (const std::size_t cross = text.find('x'); cross != text.npos) {
+        const IntVec2 size{ParseSide(text.substr(0, cross)), ParseSide(text.substr(cross + 1))};
+        if (size.x != 0 && size.y != 0) return size;
+    }
+    throw std::invalid_argument(
+        fmt::format("'{}' is not a size such as 1280x720, with sides of {} to {}.", text, ShortestSide, LongestSide));
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+#include "playtest/Hand.h"
+#include "playtest/Words.h"
+
+namespace Playtest {
+
+/// A line of a script, read and ready to be played.
+using Command = std::function<void(Playthrough& game, Hand& hand)>;
+
+Command ReadCommand(Words& words);
+
+/// A line of usage for each command.
+std::string CommandHelp();
+
+}  // namespace Playtest

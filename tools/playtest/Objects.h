@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace Playtest {
+
+/// By name or path, either of which may begin with an alias. An active object comes before an inactive one.
+/// Null when there is none.
+Ref<SceneObject> FindObject(std::string_view path);
+
+/// The same, throwing `PlayFailure` when there is none.
+SceneObject& RequireObject(std::string_view path);
+
+}  // namespace Playtest

@@ -1,0 +1,54 @@
+#include "playtest/Options.h"
+
+#include <CLI/CLI.hpp>
+
+#include "app/ScreenSize.h"
+#include "playtest/Commands.h"
+
+namespace Playtest {
+namespace {
+
+void AddRunOptions(CLI::App& line, Options& options) {
+    RuntimeSettings& runtime = options.app.runtime;
+    const auto setSize = [&](const std::string& text) { runtime.screen.size = ParseScreenSize(text); };
+    const auto addFixtures = [&] { runtime.packs.folders = {"test-content"}; };
+
+    line.add_option("--scene", options.app.firstScene, "The scene to start in")->type_name("NAME");
+    line.add_option_function<std::string>("--size", setSize, "The screen's size (1280x720)")->type_name("WxH");
+    line.add_option("--seed", runtime.seed, "For the game's luck and the monkey's (1)");
+    line.add_option("--fps", options.framesPerSecond, "Frames in a simulated second (60)")->check(CLI::Range(1, 1000));
+    line.add_option("--data-dir", runtime.platform.dataFolder, "Keep saved data here (a fresh folder)")->type_name("DIR");
+    line.add_option("--sound", options.soundFile, "Record all that is heard")->type_name("OUT.wav");
+    line.add_flag_callback("--fixtures", addFixtures, "Add the scenes of tests/content");
+    line.add_flag("--verbose", options.isVerbose, "Print the game's log");
+}
+
+/// The state that the game starts from.
+void AddStateOptions(CLI::App& line, Options& options) {
+    line.add_option("--content-url", options.app.runtime.packs.remoteUrl, "Download the scenes' packs from here")
+        ->type_name("URL");
+}
+
+}  // namespace
+
+Options ReadOptions(std::vector<std::string> arguments) {
+    Options options;
+    CLI::App line("Plays the game from a script, without a window, as fast as it can.", "playtest");
+    line.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    line.footer(CommandHelp());
+    AddRunOptions(line, options);
+    AddStateOptions(line, options);
+    line.add_option("--variant", options.variant, "Which of the script's #! lines to take options from (1)");
+    line.add_flag("--list-scenes", options.listsScenes, "Print the scenes' names");
+    line.add_option("SCRIPT", options.script, "A file, or - for standard input");
+
+    std::ranges::reverse(arguments);  // The parser takes them from the back.
+    try {
+        line.parse(arguments);
+    } catch (const CLI::CallForHelp&) {
+        options.help = line.help();
+    }
+    return options;
+}
+
+}  // namespace Playtest

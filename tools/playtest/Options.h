@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+#include "app/App.h"
+
+namespace Playtest {
+
+struct Options {
+    AppSettings app;
+    int framesPerSecond = 60;
+    std::string soundFile;  ///< Empty: no sound is rendered.
+    std::string script;     ///< A path, or "-" for standard input.
+    int variant = 1;  ///< Which of the script's `#!` lines applies.
+    bool listsScenes = false;
+    bool isVerbose = false;
+    std::string help;  ///< Set when help was asked for.
+};
+
+/// Of an option given twice, the last counts. Throws for what it does not understand.
+Options ReadOptions(std::vector<std::string> arguments);
+
+}  // namespace Playtest

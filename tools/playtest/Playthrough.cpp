@@ -1,0 +1,95 @@
+#include "playtest/Playthrough.h"
+
+#include <ostream>
+
+#include "engine/input/AppLifecycle.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Scene.h"
+#include "playtest/FrameTimes.h"
+#include "playtest/PlayFailure.h"
+#include "playtest/TouchProbe.h"
+
+namespace Playtest {
+namespace {
+
+/// The first of them also uploads and compiles, so the median is reported.
+constexpr int MeasuredDraws = 5;
+/// A finger's last movement and its lift each take one.
+constexpr int FramesToLift = 2;
+
+AppSettings SettingsFor(const Options& options) {
+    AppSettings settings = options.app;
+    settings.runtime.registerTypes = [](TypeRegistry& types) { types.Add<TouchProbe>(); };
+    return settings;
+}
+
+}  // namespace
+
+Playthrough::Playthrough(const Options& given, std::ostream& output)
+    : options(given),
+      output(output),
+      echo([this](const LogEntry& entry) {
+          if (options.isVerbose) Print(fmt::format("[{:7.2f}] {} {}", Time::RealNow(), entry.message, entry.stackTrace));
+      }),
+      app(std::in_place, SettingsFor(options)),
+      monkey(~options.app.runtime.seed) {
+    app->RunFrame(FrameSeconds());
+}
+
+void Playthrough::Step(const std::function<void()>& draw) {
+    if (AppLifecycle::IsQuitting()) throw PlayFailure("the game has quit");
+    const double milliseconds = MillisecondsOf([&] { app->RunFrame(FrameSeconds(), draw); });
+    if (!draw) logicMilliseconds.push_back(milliseconds);
+    errors.Check();
+}
+
+void Playthrough::Wait(float seconds) {
+    for (int left = FramesIn(seconds); left > 0; --left) Step();
+}
+
+void Playthrough::LetMonkeyPlay(float seconds) {
+    for (int left = FramesIn(seconds); left > -FramesToLift; --left) {
+        left > 0 ? monkey.Act(FrameSeconds()) : monkey.LetGo();
+        Step();
+        AppLifecycle::Get().CancelQuit();
+    }
+}
+
+void Playthrough::SaveScreenshot(const std::string& path) {
+    NeedWindow();
+    Step([&] { Graphics::Get().Capture().SavePng(path); });
+}
+
+void Playthrough::PrintStats() {
+    NeedWindow();
+    std::vector<double> drawMilliseconds;
+    const auto draw = [this] {
+        Graphics::Get().Draw();
+        window->WaitUntilDrawn();
+    };
+    for (int i = 0; i < MeasuredDraws; ++i) Step([&] { drawMilliseconds.push_back(MillisecondsOf(draw)); });
+
+    Print(fmt::format("logic_median_ms {:.3f}", Percentile(logicMilliseconds, 0.5)));
+    Print(fmt::format("logic_p99_ms {:.3f}", Percentile(logicMilliseconds, 0.99)));
+    Print(fmt::format("logic_max_ms {:.3f}", Percentile(logicMilliseconds, 1)));
+    Print(fmt::format("draw_ms {:.3f}", Percentile(drawMilliseconds, 0.5)));
+    Print(fmt::format("draws {}", Graphics::Get().Stats().draws));
+    Print(fmt::format("triangles {}", Graphics::Get().Stats().triangles));
+    Print(fmt::format("objects {}", Scene::Objects(Inactive::Include).size()));
+    logicMilliseconds.clear();
+}
+
+void Playthrough::Print(std::string_view line) { output << line << std::endl; }
+
+void Playthrough::Finish() {
+    app.reset();
+    errors.Check();
+    errors.CheckAllExpectedCame();
+}
+
+void Playthrough::NeedWindow() {
+    if (!window) window.emplace(WindowSettings{.size = options.app.runtime.screen.size, .mode = WindowMode::Offscreen});
+}
+
+}  // namespace Playtest

@@ -1,0 +1,65 @@
+#include "playtest/Target.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "playtest/Objects.h"
+#include "playtest/PlayFailure.h"
+#include "playtest/Words.h"
+
+namespace Playtest {
+namespace {
+
+std::optional<Vec2> ParseFraction(std::string_view text) {
+    const std::size_t comma = text.find(',');
+    if (comma == text.npos) return std::nullopt;
+    const std::optional<float> x = ParseNumber(text.substr(0, comma));
+    const std::optional<float> y = ParseNumber(text.substr(comma + 1));
+    return x && y ? std::optional(Vec2(*x, *y)) : std::nullopt;
+}
+
+Vec3 MiddleOf(const SceneObject& object) {
+    if (const auto collider = object.GetComponent<Collider>()) return collider->GetBounds().Center();
+    if (const auto renderer = object.GetComponent<Renderer>()) return renderer->WorldBounds().Center();
+    if (const auto collider = object.GetComponentInChildren<Collider>()) return collider->GetBounds().Center();
+    if (const auto renderer = object.GetComponentInChildren<Renderer>()) return renderer->WorldBounds().Center();
+    return object.GetTransform().Position();
+}
+
+/// The main camera where it will do, and else any that shows the object on the screen.
+Camera& CameraFor(const SceneObject& object) {
+    std::vector<Ref<Camera>> cameras = Scene::FindComponents<Camera>();
+    cameras.insert(cameras.begin(), Camera::Main());
+    for (const Ref<Camera> camera : cameras) {
+        const bool showsScreen = camera && camera->IsActiveAndEnabled() && !camera->targetTexture;
+        if (showsScreen && camera->cullingMask.Contains(object.GetLayer())) return *camera;
+    }
+    throw PlayFailure("no camera sees {} on its layer {}", object.Path(), object.GetLayer().Name());
+}
+
+Vec2 ScreenPointOf(const SceneObject& object) {
+    const Vec3 point = CameraFor(object).WorldToScreenPoint(MiddleOf(object));
+    if (point.z <= 0) throw PlayFailure("{} is off screen, behind the camera", object.Path());
+    return point;
+}
+
+}  // namespace
+
+Target::Target(std::string given) : text(std::move(given)), fraction(ParseFraction(text)) {
+    if (fraction && *fraction != glm::clamp(*fraction, 0.0f, 1.0f)) throw PlayFailure("{} is off screen", text);
+}
+
+Vec2 Target::ScreenPoint() const {
+    if (fraction) return glm::min(*fraction * Screen::Size(), Screen::Size() - 1.0f);
+
+    const SceneObject& object = RequireObject(text);
+    if (!object.IsActiveInHierarchy()) throw PlayFailure("{} is inactive", object.Path());
+    const Vec2 point = ScreenPointOf(object);
+    if (Screen::Area().Contains(point)) return point;
+    const Vec2 seen = point / Screen::Size();
+    throw PlayFailure("{} is off screen, at {:.2f},{:.2f}", object.Path(), seen.x, seen.y);
+}
+
+}  // namespace Playtest

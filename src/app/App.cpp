@@ -1,12 +1,14 @@
 #include "app/App.h"
 
+#include "core/CoreTypes.h"
 #include "engine/input/AppLifecycle.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace {
 
-void RegisterGameTypes([[maybe_unused]] TypeRegistry& types) {
+void RegisterGameTypes(TypeRegistry& types) {
+    RegisterCoreTypes(types);
     // Keep one folder to a line.
 }
 

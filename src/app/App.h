@@ -5,7 +5,7 @@
 #include "engine/Runtime.h"
 
 struct AppSettings {
-    RuntimeSettings runtime;  ///< The game's own types and packs are added to it.
+    RuntimeSettings runtime;            ///< The game's own types and packs are added to it.
     std::string firstScene = "Splash";  ///< Empty: none.
 };
 

@@ -1,5 +1,6 @@
-#include <CLI/CLI.hpp>
 #include <random>
+
+#include <CLI/CLI.hpp>
 
 #include "app/ScreenSize.h"
 #include "app/WindowLoop.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) try {
     AppSettings app;
     app.runtime.seed = std::random_device()();
     app.runtime.platform = PlatformSettings::ForThisComputer();
+    app.runtime.sound = SoundOutput::Device;
 
     CLI::App line("Cindergrove, a train game for small children. The mouse is a finger, and Escape goes back.");
     AddOptions(line, window, app);

@@ -1,9 +1,9 @@
 #include "app/ScreenSize.h"
 
-#include <fmt/format.h>
-
 #include <charconv>
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 namespace {
 

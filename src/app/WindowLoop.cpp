@@ -1,7 +1,9 @@
 #include "app/WindowLoop.h"
 
 #include <thread>
+#include <utility>
 
+#include "engine/audio/Audio.h"
 #include "engine/input/AppLifecycle.h"
 #include "engine/input/WindowInput.h"
 #include "engine/render/Graphics.h"
@@ -42,10 +44,13 @@ void WindowLoop::RunFrame() {
 }
 
 void WindowLoop::WaitWhilePaused() {
+    if (!AppLifecycle::IsPaused()) return;
+    Audio::Get().SetSuspended(true);
     while (AppLifecycle::IsPaused() && !AppLifecycle::IsQuitting()) {
         std::this_thread::sleep_for(PausedPollInterval);
         PollWindowInput(window);
     }
+    Audio::Get().SetSuspended(false);
 }
 
 void WindowLoop::WaitForFrameTime() const {

@@ -1,4 +1,5 @@
 #include "engine/assets/DataAsset.h"
+#include "playtest/TouchProbe.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -23,6 +24,7 @@ TEST_F(ContentTest, EverySceneTemplateAndDataAssetLoads) {
     CheckEach("templates", RequireAsset<ObjectTemplate>);
     CheckEach("scenes", [this](const std::string& name) {
         Restart();
+        Register<Playtest::TouchProbe>();
         StartGame(name);
         Step(5);
     });

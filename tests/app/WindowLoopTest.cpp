@@ -1,11 +1,10 @@
-#include "app/WindowLoop.h"
-
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/WindowLoop.h"
 #include "engine/input/AppLifecycle.h"
 #include "engine/platform/Device.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -25,7 +24,8 @@ public:
         int ends[2];
         if (pipe(ends) != 0) throw std::runtime_error("No pipe");
         const std::string descriptor = std::to_string(ends[1]);
-        const char* words[] = {"Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", "1024x768x24", "-noreset", nullptr};
+        const char* words[] = {"Xvfb", "-displayfd",  descriptor.c_str(), "-screen",
+                               "0",    "1024x768x24", "-noreset",         nullptr};
         const int failure = posix_spawnp(&server, words[0], nullptr, nullptr, const_cast<char**>(words), environ);
         close(ends[1]);
         std::string name = ":";
@@ -119,7 +119,8 @@ TEST(GameProgram, SaysInOneSentenceWhyItCannotStart) {
                         home.Path().string(), environment, Device::ProgramFolder().string(), arguments);
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << command;
-        EXPECT_THAT(Files::Read(home.Path() / "said").value(), testing::MatchesRegex("[^\n]*" + reason + "[^\n]*\\.\n"));
+        EXPECT_THAT(Files::Read(home.Path() / "said").value(),
+                    testing::MatchesRegex("[^\n]*" + reason + "[^\n]*\\.\n"));
     }
 }
 

@@ -36,8 +36,10 @@ using Comparison = bool (*)(const Value& value, const std::string& word);
 const std::map<std::string_view, Comparison> Comparisons = {
     {"==", IsEqual},
     {"!=", [](const Value& value, const std::string& word) { return !IsEqual(value, word); }},
-    {"<", [](const Value& value, const std::string& word) { return !value.IsNull() && value.AsFloat() < NumberIn(word); }},
-    {">", [](const Value& value, const std::string& word) { return !value.IsNull() && value.AsFloat() > NumberIn(word); }},
+    {"<",
+     [](const Value& value, const std::string& word) { return !value.IsNull() && value.AsFloat() < NumberIn(word); }},
+    {">",
+     [](const Value& value, const std::string& word) { return !value.IsNull() && value.AsFloat() > NumberIn(word); }},
 };
 
 Condition SceneIs(const std::string& name) {
@@ -59,7 +61,8 @@ Condition Compares(const MemberPath& member, Words& words) {
 
     return [=, compare = comparison->second, word = words.Take("the value")]() -> Verdict {
         if (!member.Exists()) {
-            return {false, fmt::format("the scene {} has no object and component for {}", Scene::Name(), member.Text())};
+            return {false,
+                    fmt::format("the scene {} has no object and component for {}", Scene::Name(), member.Text())};
         }
         const Value value = member.Read();
         return {compare(value, word), member.Text() + " is " + value.ToString()};

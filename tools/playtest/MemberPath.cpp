@@ -20,7 +20,8 @@ Value MemberOf(const Object& object, const std::string& name) {
 
 std::optional<Value> AxisOf(const Value::Numbers& numbers, std::string_view name) {
     for (int i = 0; i < numbers.count; ++i) {
-        if (name == std::string_view(&"xyzw"[i], 1) || name == std::string_view(&"rgba"[i], 1)) return numbers.values[i];
+        if (name == std::string_view(&"xyzw"[i], 1) || name == std::string_view(&"rgba"[i], 1))
+            return numbers.values[i];
     }
     return std::nullopt;
 }

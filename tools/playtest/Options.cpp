@@ -17,7 +17,8 @@ void AddRunOptions(CLI::App& line, Options& options) {
     line.add_option_function<std::string>("--size", setSize, "The screen's size (1280x720)")->type_name("WxH");
     line.add_option("--seed", runtime.seed, "For the game's luck and the monkey's (1)");
     line.add_option("--fps", options.framesPerSecond, "Frames in a simulated second (60)")->check(CLI::Range(1, 1000));
-    line.add_option("--data-dir", runtime.platform.dataFolder, "Keep saved data here (a fresh folder)")->type_name("DIR");
+    line.add_option("--data-dir", runtime.platform.dataFolder, "Keep saved data here (a fresh folder)")
+        ->type_name("DIR");
     line.add_option("--sound", options.soundFile, "Record all that is heard")->type_name("OUT.wav");
     line.add_flag_callback("--fixtures", addFixtures, "Add the scenes of tests/content");
     line.add_flag("--verbose", options.isVerbose, "Print the game's log");

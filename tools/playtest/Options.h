@@ -11,7 +11,7 @@ struct Options {
     int framesPerSecond = 60;
     std::string soundFile;  ///< Empty: no sound is rendered.
     std::string script;     ///< A path, or "-" for standard input.
-    int variant = 1;  ///< Which of the script's `#!` lines applies.
+    int variant = 1;        ///< Which of the script's `#!` lines applies.
     bool listsScenes = false;
     bool isVerbose = false;
     std::string help;  ///< Set when help was asked for.

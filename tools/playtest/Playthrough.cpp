@@ -1,8 +1,12 @@
 #include "playtest/Playthrough.h"
 
 #include <ostream>
+#include <thread>
 
+#include "engine/audio/Audio.h"
+#include "engine/content/ContentSystem.h"
 #include "engine/input/AppLifecycle.h"
+#include "engine/platform/Files.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
@@ -21,6 +25,7 @@ constexpr int FramesToLift = 2;
 AppSettings SettingsFor(const Options& options) {
     AppSettings settings = options.app;
     settings.runtime.registerTypes = [](TypeRegistry& types) { types.Add<TouchProbe>(); };
+    if (!options.soundFile.empty()) settings.runtime.sound = SoundOutput::Recording;
     return settings;
 }
 
@@ -30,7 +35,8 @@ Playthrough::Playthrough(const Options& given, std::ostream& output)
     : options(given),
       output(output),
       echo([this](const LogEntry& entry) {
-          if (options.isVerbose) Print(fmt::format("[{:7.2f}] {} {}", Time::RealNow(), entry.message, entry.stackTrace));
+          if (options.isVerbose)
+              Print(fmt::format("[{:7.2f}] {} {}", Time::RealNow(), entry.message, entry.stackTrace));
       }),
       app(std::in_place, SettingsFor(options)),
       monkey(~options.app.runtime.seed) {
@@ -42,6 +48,9 @@ void Playthrough::Step(const std::function<void()>& draw) {
     const double milliseconds = MillisecondsOf([&] { app->RunFrame(FrameSeconds(), draw); });
     if (!draw) logicMilliseconds.push_back(milliseconds);
     errors.Check();
+
+    // Downloads take real time, so the simulated clock must not race past them.
+    if (ContentSystem::Get().IsDownloading()) std::this_thread::sleep_for(std::chrono::duration<float>(FrameSeconds()));
 }
 
 void Playthrough::Wait(float seconds) {
@@ -83,6 +92,9 @@ void Playthrough::PrintStats() {
 void Playthrough::Print(std::string_view line) { output << line << std::endl; }
 
 void Playthrough::Finish() {
+    if (!options.soundFile.empty() && !Files::WriteAtomically(options.soundFile, Audio::Get().RecordedWave())) {
+        throw PlayFailure("cannot write {}", options.soundFile);
+    }
     app.reset();
     errors.Check();
     errors.CheckAllExpectedCame();

@@ -35,7 +35,8 @@ void Play(const Script& script, const std::vector<std::string>& arguments, int v
 
 }  // namespace
 
-int Run(const std::vector<std::string>& arguments, std::istream& input, std::ostream& output, std::ostream& errors) try {
+int Run(const std::vector<std::string>& arguments, std::istream& input, std::ostream& output,
+        std::ostream& errors) try {
     const Options options = ReadOptions(arguments);
     if (!options.help.empty()) {
         output << options.help;

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "playtest/Objects.h"
 #include "playtest/PlayFailure.h"
 #include "playtest/Words.h"
@@ -40,6 +41,7 @@ Camera& CameraFor(const SceneObject& object) {
 }
 
 Vec2 ScreenPointOf(const SceneObject& object) {
+    if (const auto rectangle = object.GetComponent<RectTransform>()) return rectangle->ScreenRect().Center();
     const Vec3 point = CameraFor(object).WorldToScreenPoint(MiddleOf(object));
     if (point.z <= 0) throw PlayFailure("{} is off screen, behind the camera", object.Path());
     return point;

@@ -15,7 +15,8 @@ void ColliderRaycaster::OnCreated() {
 void ColliderRaycaster::Raycast(Vec2 screenPoint, std::vector<PointerHit>& hits) {
     if (!camera || !camera->IsActiveAndEnabled()) return;
     const Ray ray = camera->ScreenPointToRay(screenPoint);
-    const float toFarPlane = (camera->farClipPlane - camera->nearClipPlane) / Dot(ray.direction, GetTransform().Forward());
+    const float toFarPlane =
+        (camera->farClipPlane - camera->nearClipPlane) / Dot(ray.direction, GetTransform().Forward());
     const LayerMask mask = layers & camera->cullingMask & Physics::RayLayers();
 
     for (const RaycastHit& hit : Physics::RaycastAll(ray, toFarPlane, mask)) {

@@ -1,6 +1,7 @@
-#include <gmock/gmock.h>
-
+#include <cstring>
 #include <sstream>
+
+#include <gmock/gmock.h>
 
 #include "engine/platform/Files.h"
 #include "engine/render/resources/Bitmap.h"
@@ -77,14 +78,31 @@ TEST(Playtest, TheCommandLineWinsOverTheChosenVariant) {
 TEST(Playtest, TheSameSeedGivesTheSameDump) {
     const TemporaryFolder folder;
     const auto dumpWith = [path = folder.Path() / "dump.json"](const std::string& seed) {
-        const std::string script = "expect-error /Trap\ntap Trap\nmonkey 20\nexpect Wall:TouchProbe.taps > 5\n"
-                                   "expect Wall:TouchProbe.fingers == 0\ndump " + path.string();
+        const std::string script =
+            "expect-error /Trap\ntap Trap\nmonkey 20\nexpect Wall:TouchProbe.taps > 5\n"
+            "expect Wall:TouchProbe.fingers == 0\ndump " +
+            path.string();
         EXPECT_EQ(Play(script, {"--seed", seed}).errors, "");
         return Files::Read(path).value();
     };
     const std::string first = dumpWith("5");
     EXPECT_TRUE(dumpWith("5") == first);
     EXPECT_FALSE(dumpWith("6") == first);
+}
+
+TEST(Playtest, RecordsASoundOnTheSideWhereItPlays) {
+    constexpr std::size_t HeaderBytes = 44;
+    const TemporaryFolder folder;
+    const std::string path = folder.Path() / "heard.wav";
+    ASSERT_EQ(Play("tap LeftBell\nwait 1", {"--sound", path}).errors, "");
+
+    const std::string wave = Files::Read(path).value();
+    std::vector<std::int16_t> samples((wave.size() - HeaderBytes) / 2);
+    std::memcpy(samples.data(), wave.data() + HeaderBytes, 2 * samples.size());
+    std::array<double, 2> energy{};
+    for (std::size_t i = 0; i < samples.size(); ++i) energy[i % 2] += samples[i] * samples[i];
+    EXPECT_GT(energy[0], 1e8);
+    EXPECT_GT(energy[0], 1.2 * energy[1]);
 }
 
 TEST(Playtest, DrawsWithoutADisplay) {

@@ -4,11 +4,13 @@
 #include "engine/input/AppLifecycle.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/SceneLoader.h"
+#include "trains/rails/RailTypes.h"
 
 namespace {
 
 void RegisterGameTypes(TypeRegistry& types) {
     RegisterCoreTypes(types);
+    RegisterRailTypes(types);
     // Keep one folder to a line.
 }
 

@@ -1,0 +1,7 @@
+#include "trains/rails/RailTypes.h"
+
+#include "engine/reflect/TypeRegistry.h"
+#include "trains/rails/TrainRails.h"
+#include "trains/rails/TrainRailsFoundation.h"
+
+void RegisterRailTypes(TypeRegistry& types) { types.Add<TrainRails, TrainRailsFoundation>(); }

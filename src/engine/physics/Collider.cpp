@@ -21,6 +21,7 @@ SceneObject& RaycastHit::GetObject() const { return collider->BodyObject(); }
 SceneObject& Contact::GetObject() const { return other->BodyObject(); }
 
 void Collider::Describe(TypeBuilder<Collider>& type) {
+    type.Priority(EnginePriority);
     type.Property("isTrigger", &Collider::IsTrigger, &Collider::SetTrigger);
     type.Property("center", &Collider::Center, &Collider::SetCenter);
 }

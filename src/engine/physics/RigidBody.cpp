@@ -9,6 +9,7 @@ using Detail::FromBullet;
 using Detail::ToBullet;
 
 void RigidBody::Describe(TypeBuilder<RigidBody>& type) {
+    type.Priority(EnginePriority);
     type.Property("isKinematic", &RigidBody::IsKinematic, &RigidBody::SetKinematic);
     type.Property("useGravity", &RigidBody::UsesGravity, &RigidBody::SetUseGravity);
     type.Field("mass", &RigidBody::mass);

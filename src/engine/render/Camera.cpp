@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 
 void Camera::Describe(TypeBuilder<Camera>& type) {
+    type.Priority(EnginePriority);
     type.Field("fieldOfView", &Camera::fieldOfView);
     type.Field("orthographic", &Camera::orthographic);
     type.Field("orthographicSize", &Camera::orthographicSize);

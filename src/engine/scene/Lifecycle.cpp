@@ -42,11 +42,12 @@ void Lifecycle::Awaken(Batch& batch) {
         const TypeInfo& type = component.Type();
         if (!type.InjectionPoints().empty()) Containers::Get().For(component.GetObject()).Inject(component, type);
     });
-    batch.ForEach([](SceneComponent& component) {
+    batch.ForEach([this](SceneComponent& component) {
         if (component.stage != Stage::Constructed) return;
         component.stage = Stage::Creating;
         Call(component, &SceneComponent::OnCreated);
         if (component.stage == Stage::Creating) component.stage = Stage::Created;
+        if (component.Type().Priority() <= SceneComponent::EnginePriority) RefreshActivity(component);
     });
     batch.ForEach([this](SceneComponent& component) { RefreshActivity(component); });
 }

@@ -16,6 +16,10 @@ inline constexpr std::size_t PhaseCount = 3;
 /// yet, and templates are constructed without ever being created. Set-up belongs in `OnCreated` or `OnStarted`.
 class SceneComponent : public Object, public ComponentSearches<SceneComponent> {
 public:
+    /// For what others look for as they are created, such as colliders and cameras: with this priority or a lower
+    /// one, a component is activated straight after its own `OnCreated` rather than after everyone's.
+    static constexpr int EnginePriority = -2000;
+
     using DescribedBase = SceneComponent;
     static void Describe(TypeBuilder<SceneComponent>& type);
 

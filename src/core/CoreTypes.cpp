@@ -7,6 +7,7 @@
 #include "core/components/Movers.h"
 #include "core/components/ObjectSwitches.h"
 #include "core/components/ScreenSwitches.h"
+#include "core/components/VideoComponents.h"
 #include "core/data/CharacterData.h"
 #include "core/data/ContentData.h"
 #include "core/data/NextSceneData.h"
@@ -28,4 +29,5 @@ void RegisterCoreTypes(TypeRegistry& types) {
     types.Add<ConditionalObject, DisableInOldMaps, PlatformObjectSelection, PlatformDependentObject,
               ToggleObjectsActive>();
     types.Add<AspectRatioEnabler, DualOrientation>();
+    types.Add<SplashRenderTexturePerScreenSize, StreamVideo>();
 }

@@ -25,6 +25,7 @@
 #include "engine/tween/TweenPlayer.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
+#include "engine/video/VideoPlayer.h"
 
 /// Built top to bottom and torn down bottom to top: each may use those above it.
 struct Runtime::Systems {
@@ -67,6 +68,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAnimationTypes(types);
     RegisterRenderTypes(types);
     RegisterAudioTypes(types);
+    RegisterVideoTypes(types);
     RegisterInputTypes(types);
     RegisterUiTypes(types);
     // Keep one folder to a line.

@@ -18,7 +18,9 @@ void EngineTest::Restart() {
 
 std::optional<std::string> EngineTest::FindTemplateSource(const std::string& name) const {
     const auto found = templateSources.find(name);
-    return found == templateSources.end() ? std::nullopt : std::optional(found->second);
+    if (found != templateSources.end()) return found->second;
+    const std::string baked = "templates/" + name + ".json";  // JSON is YAML too.
+    return ContentFiles::Get().Contains(baked) ? std::optional(ContentFiles::Get().Read(baked)) : std::nullopt;
 }
 
 void EngineTest::AddScene(const std::string& name, const std::string& yaml) {

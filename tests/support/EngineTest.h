@@ -27,7 +27,7 @@ protected:
         TypeRegistry::Get().Add<T...>();
     }
 
-    // Content, as YAML in the same form as under content/.
+    // Content, as YAML in the same form as under content/. `from` finds the real templates too.
     void AddScene(const std::string& name, const std::string& yaml);
     AssetRef<ObjectTemplate> AddTemplate(const std::string& name, const std::string& yaml);
     void AddData(const std::string& name, const std::string& yaml) { AddYaml("data/" + name + ".json", yaml); }

@@ -6,6 +6,7 @@
 #include "bake/scenes/SceneKinds.h"
 #include "bake/sound/Sounds.h"
 #include "bake/terms/TermTable.h"
+#include "bake/video/Video.h"
 
 namespace Bake {
 
@@ -22,6 +23,7 @@ std::vector<Kind> AllKinds() {
         {"settings/", {".yaml"}, {"files"}, BakeJson},
         {"templates/", {".yaml"}, {"scenes"}, BakeTemplate},
         {"terms/", {".yaml"}, {"terms"}, BakeTerms},
+        {"videos/", {".yaml"}, {"video", "pictures"}, BakeVideo},
         {"sound/", {".yaml"}, {"sound"}, BakeSounds},
         {"", {".glb", ".png", ".ogg", ".ogv", ".ttf", ".otf", ".json", ".xml", ".txt"}, {"files"}, CopyFile, true},
     };

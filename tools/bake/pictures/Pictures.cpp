@@ -24,6 +24,13 @@ std::string ReplaceAll(const std::string& text, const std::regex& pattern,
     return result.append(rest, text.end());
 }
 
+Yaml Overlay(Yaml below, const Yaml& above) {
+    for (const auto& [key, value] : above.Entries()) below = below.With(key, value);
+    return below;
+}
+
+}  // namespace
+
 std::string FillBlanks(const std::string& svg, const Yaml& values, const Yaml& defaults) {
     static const std::regex blank(R"(\{\{(\w+)\}\})");
     std::set<std::string> used;
@@ -34,13 +41,6 @@ std::string FillBlanks(const std::string& svg, const Yaml& values, const Yaml& d
     values.AllowOnly({used.begin(), used.end()});
     return filled;
 }
-
-Yaml Overlay(Yaml below, const Yaml& above) {
-    for (const auto& [key, value] : above.Entries()) below = below.With(key, value);
-    return below;
-}
-
-}  // namespace
 
 std::string RenderSvg(Job& job, const std::string& svg, float zoom) {
     static const std::regex colorName(R"(\$([A-Za-z](?:\w|-\w)*))");

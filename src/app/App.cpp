@@ -4,12 +4,14 @@
 #include "engine/input/AppLifecycle.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/SceneLoader.h"
+#include "input/TouchTypes.h"
 #include "trains/rails/RailTypes.h"
 
 namespace {
 
 void RegisterGameTypes(TypeRegistry& types) {
     RegisterCoreTypes(types);
+    RegisterTouchTypes(types);
     RegisterRailTypes(types);
     // Keep one folder to a line.
 }

@@ -59,6 +59,8 @@ void DraggableObject::MakeEngineGlance() {
 }
 
 void DraggableObject::DragStarted() {
+    // A flight or hop still under way would go on to the origin of the parent that it returns to.
+    if (owningContainer) Tweens::Kill(GetTransform());
     AnnounceDrag();
     Audio::Get().Play(soundOnDragStarted);
     Audio::Get().Play(soundOnItemPickedUpReward);

@@ -13,6 +13,9 @@
 #include "playtest/TouchProbe.h"
 #include "support/LogCapture.h"
 
+/// Without a session bus, the window library keeps the error that it was given.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+
 namespace {
 
 using namespace std::chrono_literals;

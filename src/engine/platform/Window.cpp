@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 namespace {
 
@@ -47,6 +50,19 @@ bool FellBackToInvisibleDriver() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+/// A driver that is unloaded takes its globals with it, and LeakSanitizer would blame us for what they point to.
+void KeepDriversLoaded() {
+    if constexpr (!__has_feature(address_sanitizer)) return;
+    using Paths = std::vector<const char*>;
+    const auto note = [](dl_phdr_info* library, size_t, void* paths) {
+        static_cast<Paths*>(paths)->push_back(library->dlpi_name);
+        return 0;
+    };
+    Paths paths;
+    dl_iterate_phdr(note, &paths);
+    for (const char* path : paths) dlopen(path, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 }  // namespace
 
 Window::Video::Video(WindowMode mode) {
@@ -74,6 +90,7 @@ Window::Window(const WindowSettings& settings)
       context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
     if (!context) FailForOpenGL();
     SDL_GL_SetSwapInterval(1);
+    KeepDriversLoaded();
 }
 
 bool Window::IsSoftwareRendered() {

@@ -17,6 +17,7 @@ bool StartsTheora(const ogg_page& page) {
 
 /// Those of the file's first Theora stream.
 std::vector<Packet> ReadPackets(const std::string& bytes) {
+    if (bytes.empty()) return {};
     ogg_sync_state pages;
     ogg_sync_init(&pages);
     std::memcpy(ogg_sync_buffer(&pages, std::ssize(bytes)), bytes.data(), bytes.size());

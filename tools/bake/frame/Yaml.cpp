@@ -63,12 +63,14 @@ Yaml Yaml::operator[](std::string_view key) const {
 
 const std::vector<Yaml::Entry>& Yaml::Entries() const {
     Expect(IsMap() || IsNull() || !*this, "keys with values");
-    return node->entries;
+    static const std::vector<Entry> none;  // A missing key's node does not outlive the expression that asked for it.
+    return IsMap() ? node->entries : none;
 }
 
 const std::vector<Yaml>& Yaml::Items() const {
     Expect(IsList() || IsNull() || !*this, "a list");
-    return node->items;
+    static const std::vector<Yaml> none;
+    return IsList() ? node->items : none;
 }
 
 Yaml Yaml::With(const std::string& key, Yaml value) const {

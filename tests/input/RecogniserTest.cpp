@@ -77,6 +77,7 @@ TEST_F(RecogniserTest, ASecondFingerIsIgnored) {
     Pull(1, {1, 0, 0}, {5, 0, 0});
     Lift(1);
     EXPECT_EQ(Take(), Reports{TouchBegin});
+    Lift(0);
 }
 
 TEST_F(RecogniserTest, AnInterruptedDragEndsOnceAndTheNextTouchWorks) {

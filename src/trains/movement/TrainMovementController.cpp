@@ -5,6 +5,7 @@
 #include "core/DebugAttributes.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/renderers/RibbonRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "trains/movement/ICoupled.h"
 
 namespace {
@@ -12,7 +13,9 @@ namespace {
 /// Steam and trails come and go, and are no part of a vehicle's size.
 std::vector<Ref<Renderer>> ModelsOf(const SceneObject& object) {
     std::vector<Ref<Renderer>> renderers = object.GetComponentsInChildren<Renderer>();
-    std::erase_if(renderers, [](Ref<Renderer> each) { return each.As<ParticleSystem>() || each.As<RibbonRenderer>(); });
+    std::erase_if(renderers, [](Ref<Renderer> each) {
+        return each.As<ParticleSystem>() || each.As<RibbonRenderer>() || each.As<SpriteRenderer>();
+    });
     return renderers;
 }
 

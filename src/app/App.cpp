@@ -3,14 +3,17 @@
 #include "core/CoreTypes.h"
 #include "engine/input/AppLifecycle.h"
 #include "engine/platform/Device.h"
+#include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/SceneLoader.h"
 #include "input/TouchTypes.h"
+#include "services/ServiceTypes.h"
 #include "trains/rails/RailTypes.h"
 
 namespace {
 
 void RegisterGameTypes(TypeRegistry& types) {
     RegisterCoreTypes(types);
+    RegisterServiceTypes(types);
     RegisterTouchTypes(types);
     RegisterRailTypes(types);
     // Keep one folder to a line.
@@ -30,6 +33,7 @@ RuntimeSettings App::Configure(RuntimeSettings settings) {
 }
 
 void App::Start(const std::string& firstScene) {
+    Instantiate(RequireAsset<ObjectTemplate>("services/project"));
     if (firstScene.empty()) return;
     SceneLoader::Get().Request(RequireAsset<SceneAsset>(firstScene));
     SceneLoader::Get().RunPendingSwap();

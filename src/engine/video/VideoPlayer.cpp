@@ -45,6 +45,12 @@ void VideoPlayer::Play() {
     if (seconds >= Length()) SetFrame(0);
     isPlaying = true;
     if (soundtrack) sound = Audio::Get().PlayClip(soundtrack, {.bus = "Music"}, nullptr, seconds);
+    SetMuted(isMuted);
+}
+
+void VideoPlayer::SetMuted(bool muted) {
+    isMuted = muted;
+    if (sound) sound->SetVolume(muted ? 0 : 1);
 }
 
 void VideoPlayer::Pause() {

@@ -34,6 +34,7 @@ public:
     void Pause();
     /// Closes the video; the texture keeps its last picture.
     void Stop();
+    void SetMuted(bool muted);
     bool IsPlaying() const { return isPlaying; }
 
     int Frame() const { return shownFrame; }
@@ -54,6 +55,7 @@ private:
     std::unique_ptr<VideoDecoder> decoder;
     AssetRef<AudioClip> soundtrack;
     Ref<PlayingSound> sound;
+    bool isMuted = false;
     double seconds = 0;
     int shownFrame = 0;
     bool isPlaying = false;

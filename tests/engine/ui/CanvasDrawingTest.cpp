@@ -6,6 +6,7 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/DissolveEffect.h"
 #include "engine/ui/graphics/Label.h"
+#include "services/content/SmokeTransition.h"
 
 namespace {
 
@@ -65,20 +66,21 @@ TEST_F(CanvasDrawingTest, ADissolveMeltsAnImageAndStoppingRestoresIt) {
     EXPECT_EQ(LitShare(), 1);
 }
 
-TEST_F(CanvasDrawingTest, SmokeCoversTheScreenInASecondAndClearsAgain) {
+TEST_F(CanvasDrawingTest, SmokeClearsWhenASceneOpensAndCoversItAgainInASecond) {
     Show("[]");
+    Register<SmokeTransition>();
     Add("ui/smoke-screen");
+    Step();
+    EXPECT_EQ(LitShare(), 1);
+    StepSeconds(1.3f);
+    EXPECT_EQ(LitShare(), 0);
+
+    Find("Smoke").SetActive(true);
     Find<Animator>("SmokeScreen")->SetTrigger("SmokeIn");
     Step();
     EXPECT_LT(LitShare(), 0.05f);
     StepSeconds(1);
     EXPECT_EQ(LitShare(), 1);
-
-    Find<Animator>("SmokeScreen")->SetTrigger("SmokeOut");
-    Step();
-    EXPECT_EQ(LitShare(), 1);
-    StepSeconds(1.2f);
-    EXPECT_EQ(LitShare(), 0);
 }
 
 TEST_F(CanvasDrawingTest, TextSurvivesAFullAtlas) {

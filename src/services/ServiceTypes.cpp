@@ -1,0 +1,29 @@
+#include "services/ServiceTypes.h"
+
+#include "engine/reflect/TypeRegistry.h"
+#include "services/analytics/AnalyticsTriggers.h"
+#include "services/analytics/CloudAnalyticsService.h"
+#include "services/audio/AnimationSounds.h"
+#include "services/audio/AudioPlayer.h"
+#include "services/audio/MixerAudioService.h"
+#include "services/audio/SceneSounds.h"
+#include "services/backkey/HardwareBackHandler.h"
+#include "services/cloud/RemoteConfigurationService.h"
+#include "services/content/DownloadService.h"
+#include "services/content/SmokeTransition.h"
+#include "services/dialogs/ModalDialog.h"
+#include "services/localization/LocalizedText.h"
+#include "services/platform/SupportIdentifier.h"
+
+void RegisterServiceTypes(TypeRegistry& types) {
+    types.Add<AnalyticsServiceInstaller, AudioServiceInstaller, RemoteConfigurationServiceInstaller,
+              HardwareButtonServiceInstaller, DownloadServiceInstaller, LocalizationServiceInstaller,
+              ModalDialogServiceInstaller>();
+    types.Add<JourneyAnalyticEventsTrigger, JourneyLeaveAnalyticEvent, JourneyScreenViewAnalyticsReset,
+              ScreenViewAnalyticsTrigger, TempFireScreenView>();
+    types.Add<AudioPlayer, PlaySound, MusicAmbienceComponent, SeasonMusicAmbienceController, PlayAnimationSounds,
+              PlayAnimation3DSounds, SeasonPlayAnimationSounds, VideoPlayerAudioController>();
+    types.Add<HardwareBackHandler, HardwareBackUnRegister, QuitGameHardwareBackHandler>();
+    types.Add<DownloadService, SmokeTransition, ModalDialogService, ModalDialog, SupportIdentifierController>();
+    types.Add<LocalizedText, LocalizedRichText, LocalizedTextMultiPlatforms, LocalizedRichTextMultiPlatforms>();
+}

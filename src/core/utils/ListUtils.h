@@ -34,6 +34,22 @@ int Count(const Sequence& sequence, Condition condition) {
     return static_cast<int>(std::ranges::count_if(sequence, condition));
 }
 
+/// The first item, which then goes to the back of the list. Throws for an empty one.
+template <class T>
+T TakeInTurn(std::vector<T>& list) {
+    T first = list.at(0);
+    std::rotate(list.begin(), list.begin() + 1, list.end());
+    return first;
+}
+
+/// The first of the references whose target exists and passes `condition`.
+template <class Reference, class Condition>
+Reference FirstOrNull(const std::vector<Reference>& list, Condition condition) {
+    const auto found =
+        std::ranges::find_if(list, [&](const Reference& item) { return item && std::invoke(condition, *item); });
+    return found == list.end() ? nullptr : *found;
+}
+
 /// Every occurrence of an item but its first.
 template <class T>
 std::vector<T> FindDuplicates(const std::vector<T>& list) {

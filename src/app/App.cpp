@@ -7,7 +7,13 @@
 #include "engine/scene/SceneLoader.h"
 #include "input/TouchTypes.h"
 #include "services/ServiceTypes.h"
+#include "frontend/FrontendTypes.h"
+#include "trains/character/CharacterTypes.h"
+#include "trains/journey/JourneyTypes.h"
+#include "trains/junctions/JunctionTypes.h"
 #include "trains/rails/RailTypes.h"
+#include "trains/stops/StopTypes.h"
+#include "world/WorldTypes.h"
 
 namespace {
 
@@ -16,6 +22,12 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterServiceTypes(types);
     RegisterTouchTypes(types);
     RegisterRailTypes(types);
+    RegisterCharacterTypes(types);
+    RegisterJourneyTypes(types);
+    RegisterJunctionTypes(types);
+    RegisterStopTypes(types);
+    RegisterWorldTypes(types);
+    RegisterFrontendTypes(types);
     // Keep one folder to a line.
 }
 
@@ -39,6 +51,9 @@ void App::Start(const std::string& firstScene) {
     SceneLoader::Get().RunPendingSwap();
 }
 
-App::App(const AppSettings& settings) : runtime(Configure(settings.runtime)) { Start(settings.firstScene); }
+App::App(const AppSettings& settings) : runtime(Configure(settings.runtime)) {
+    if (settings.beforeStart) settings.beforeStart();
+    Start(settings.firstScene);
+}
 
 App::~App() { AppLifecycle::Get().AnnounceQuit(); }

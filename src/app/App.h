@@ -7,6 +7,7 @@
 struct AppSettings {
     RuntimeSettings runtime;            ///< The game's own types and packs are added to it.
     std::string firstScene = "Splash";  ///< Empty: none.
+    std::function<void()> beforeStart;  ///< Once the engine runs, and before any scene.
 };
 
 /// The game, put together and started. Whoever owns it gives it frames: the window's loop, a playtest or a test.

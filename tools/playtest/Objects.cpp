@@ -1,13 +1,19 @@
 #include "playtest/Objects.h"
 
 #include "engine/scene/Scene.h"
+#include "input/IJourneyView.h"
 #include "playtest/PlayFailure.h"
 
 namespace Playtest {
 namespace {
 
+Ref<SceneObject> JourneysEngine() {
+    const Ref<IJourneyView> journey = Scene::FindComponent<IJourneyView>();
+    return journey ? journey->EngineObject() : nullptr;
+}
+
 /// Names for objects whose own name depends on the game's state, each with how to find its object now.
-const std::map<std::string_view, Ref<SceneObject> (*)()> Aliases = {};
+const std::map<std::string_view, Ref<SceneObject> (*)()> Aliases = {{"Engine", JourneysEngine}};
 
 Ref<SceneObject> FindByAlias(std::string_view path) {
     const std::size_t slash = path.find('/');

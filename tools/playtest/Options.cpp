@@ -26,6 +26,11 @@ void AddRunOptions(CLI::App& line, Options& options) {
 
 /// The state that the game starts from.
 void AddStateOptions(CLI::App& line, Options& options) {
+    StartingState& state = options.state;
+    line.add_option("--character", state.character, "The engine that was chosen")->type_name("NAME");
+    line.add_flag("--return", state.isReturn, "The journey is the way back, at evening");
+    line.add_option("--time", state.time, "Morning, Afternoon or Evening")->type_name("PERIOD");
+    line.add_option("--season", state.season, "None, Birthday, Halloween or Christmas")->type_name("NAME");
     line.add_option("--content-url", options.app.runtime.packs.remoteUrl, "Download the scenes' packs from here")
         ->type_name("URL");
 }

@@ -3,11 +3,13 @@
 #include <optional>
 
 #include "app/App.h"
+#include "playtest/StartingState.h"
 
 namespace Playtest {
 
 struct Options {
     AppSettings app;
+    StartingState state;
     int framesPerSecond = 60;
     std::string soundFile;  ///< Empty: no sound is rendered.
     std::string script;     ///< A path, or "-" for standard input.

@@ -24,6 +24,7 @@ constexpr int FramesToLift = 2;
 
 AppSettings SettingsFor(const Options& options) {
     AppSettings settings = options.app;
+    settings.beforeStart = [state = options.state] { state.Apply(); };
     settings.runtime.registerTypes = [](TypeRegistry& types) { types.Add<TouchProbe>(); };
     if (!options.soundFile.empty()) settings.runtime.sound = SoundOutput::Recording;
     return settings;

@@ -4,6 +4,7 @@
 #include "trains/carts/Accelerometer.h"
 #include "trains/carts/Cart.h"
 #include "trains/carts/CartController.h"
+#include "trains/carts/RideEvents.h"
 #include "trains/character/Demo.h"
 #include "trains/character/MovementLoopPlayer.h"
 #include "trains/character/SteamEmitter.h"
@@ -27,7 +28,7 @@ void RegisterCharacterTypes(TypeRegistry& types) {
     types.Add<EyeBlinks, FaceExpressions, FaceProjection, SideSkewProjection, SkewController, LookingController>();
     types.Add<TrainCharacterUtterancesController, JourneyCharacterUtteranceController, JourneyExpressionController,
               JourneySoundController>();
-    types.Add<Cart, CartController, Accelerometer>();
+    types.Add<Cart, CartController, Accelerometer, PeopleRideReactions>();
     // The world's components that every engine carries.
     types.Add<AgentObstacle, InteractableLandPoint, ItemSpawnerController>();
 }

@@ -53,8 +53,13 @@ public:
     Ref<ItemContainer> CartItemContainer() const { return cartItemContainer; }
     /// Whether that container takes items.
     void SetCartEnabled(bool enabled);
-    std::vector<Ref<CGV::Human::Human>> GetHumansAttached() const;
-    Ref<CGV::Human::Human> GetHumanAtCartIndex(int apIndex) const;
+    // Templates, so that only their callers need to know what a passenger is.
+    template <class Passenger = CGV::Human::Human>
+    std::vector<Ref<Passenger>> GetHumansAttached() const;
+    template <class Passenger = CGV::Human::Human>
+    Ref<Passenger> GetHumanAtCartIndex(int apIndex) const {
+        return ItemOnSeat(apIndex).As<Passenger>();
+    }
     /// The first free seat.
     Ref<AttachPoint> GetAttachPointAvailable() const;
     void AttachHumanToCartAttachPoint(Ref<IAttachable> human);
@@ -106,6 +111,9 @@ private:
     /// Cart by cart, depth first.
     std::vector<Ref<AttachPoint>> PointsOnCarts() const;
     std::vector<Ref<CartAttachPoint>> Seats() const;
+    /// Clothes aside.
+    std::vector<Ref<IAttachable>> ItemsAboard() const;
+    Ref<IAttachable> ItemOnSeat(int apIndex) const;
 
     AssetRef<CharacterData> mainCharacterData;  ///< For when none was chosen.
     Ref<TrainSpawner> trainSpawner;
@@ -139,3 +147,12 @@ private:
     bool reverseJourney = false;
     bool isHandingOver = false;
 };
+
+template <class Passenger>
+std::vector<Ref<Passenger>> JourneyController::GetHumansAttached() const {
+    std::vector<Ref<Passenger>> humans;
+    for (const Ref<IAttachable>& item : ItemsAboard()) {
+        if (const Ref<Passenger> human = item.As<Passenger>()) humans.push_back(human);
+    }
+    return humans;
+}

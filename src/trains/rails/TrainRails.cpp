@@ -76,6 +76,15 @@ void TrainRails::SetKnots(std::vector<BezierKnot> newKnots) {
     CachePoints(1);
 }
 
+void TrainRails::ShiftTrack(Vec3 offset) {
+    std::vector<BezierKnot> knots = Knots();
+    for (BezierKnot& knot : knots) knot.position += offset;
+    SetKnots(std::move(knots));
+    for (Transform* shown : {sleepersParent.Get(), &railsRenderer->GetTransform()}) {
+        shown->SetPosition(shown->Position() + offset);
+    }
+}
+
 void TrainRails::CachePoints(float pointsSpacing) {
     points.clear();
     for (const SplinePoint& each : TrackGeometry::Sample(mainSpline, pointsSpacing)) points.push_back(each.position);
@@ -99,6 +108,7 @@ void TrainRails::LaySleepers() {
 
 void TrainRails::RenderRails() {
     if (!railsMesh) railsRenderer->mesh = railsMesh = MakeAsset<Mesh>();
+    railsRenderer->GetTransform().SetPosition({});
     railsMesh->SetData(TrackGeometry::MakeRails(mainSpline));
 }
 

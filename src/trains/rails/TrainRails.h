@@ -54,6 +54,8 @@ public:
     void UpdateRails(bool updateEdgeElements);
     /// Replaces the spline, and leaves the nodes and the visible track as they are.
     void SetKnots(std::vector<BezierKnot> newKnots);
+    /// Moves the spline, in whichever direction it runs now, and the visible track. The nodes stay as they are.
+    void ShiftTrack(Vec3 offset);
     void CachePoints(float pointsSpacing);
 
     RailPoint FindClosestPoint(Vec3 from);

@@ -1,0 +1,6 @@
+#pragma once
+
+class TypeRegistry;
+
+/// With the camera and the controls.
+void RegisterJourneyTypes(TypeRegistry& types);

@@ -1,0 +1,9 @@
+#include "world/WorldTypes.h"
+
+#include "engine/reflect/TypeRegistry.h"
+#include "world/seasons/ContextChangeEvent.h"
+#include "world/seasons/ContextSetters.h"
+
+void RegisterWorldTypes(TypeRegistry& types) {
+    types.Add<RaiseEventObjectInteraction, ContextChangeEvent, DayTimeShaderGlobalSetter>();
+}

@@ -3,7 +3,9 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "world/seasons/ContextChangeEvent.h"
 #include "world/seasons/ContextSetters.h"
+#include "world/voices/ParticleEmotes.h"
 
 void RegisterWorldTypes(TypeRegistry& types) {
     types.Add<RaiseEventObjectInteraction, ContextChangeEvent, DayTimeShaderGlobalSetter>();
+    types.Add<Cindergrove::Characters::ParticleEmotes>();
 }

@@ -29,8 +29,8 @@ protected:
         const auto node = [&](const char* end, float x) {
             return fmt::format("{{name: {}, position: [{}, 0, {}], rotation: [0, {}, 0]}}", end, x, z, yaw);
         };
-        return fmt::format("- {{name: {}, from: track/segment, children: [{{name: Nodes, children: [{}, {}]}}]}}\n", name,
-                           node("From", fromX), node("To", toX));
+        return fmt::format("- {{name: {}, from: track/segment, children: [{{name: Nodes, children: [{}, {}]}}]}}\n",
+                           name, node("From", fromX), node("To", toX));
     }
 
     static JourneyController& Director() { return *Scene::FindComponent<JourneyController>(); }

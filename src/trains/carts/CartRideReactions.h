@@ -28,9 +28,13 @@ public:
 private:
     static constexpr float Level = 0.1f;
 
-    bool IsCalm(const Ride& ride) const override { return std::abs(ride.climb) < Level || std::abs(ride.gForce.z) < 0.05f; }
+    bool IsCalm(const Ride& ride) const override {
+        return std::abs(ride.climb) < Level || std::abs(ride.gForce.z) < 0.05f;
+    }
     bool IsToiling(const Ride& ride) const override { return ride.climb > 0.5f; }
-    bool IsPlunging(const Ride& ride) const override { return ride.climb < -0.4f && (ride.gForce.y > 0.15f || ride.gForce.z < -0.45f); }
+    bool IsPlunging(const Ride& ride) const override {
+        return ride.climb < -0.4f && (ride.gForce.y > 0.15f || ride.gForce.z < -0.45f);
+    }
     bool IsSlidingBack(const Ride& ride) const override { return ride.climb > 0.4f && ride.gForce.z > 0.4f; }
     void FeelPace(const Ride& ride) override;
 

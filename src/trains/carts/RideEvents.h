@@ -63,6 +63,10 @@ private:
 class PeopleRideReactions : public RideEvents {
     bool IsCalm(const Ride& ride) const override { return std::abs(ride.gForce.y) < 0.05f; }
     bool IsToiling(const Ride& ride) const override { return ride.climb > 0.76f && ride.speed < 5; }
-    bool IsPlunging(const Ride& ride) const override { return ride.climb < -0.67f && ride.gForce.y > 0.3f && ride.gForce.z < -0.5f; }
-    bool IsSlidingBack(const Ride& ride) const override { return ride.climb > 0.67f && ride.gForce.y > 0.1f && ride.gForce.z > 0.5f; }
+    bool IsPlunging(const Ride& ride) const override {
+        return ride.climb < -0.67f && ride.gForce.y > 0.3f && ride.gForce.z < -0.5f;
+    }
+    bool IsSlidingBack(const Ride& ride) const override {
+        return ride.climb > 0.67f && ride.gForce.y > 0.1f && ride.gForce.z > 0.5f;
+    }
 };

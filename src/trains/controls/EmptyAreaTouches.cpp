@@ -18,7 +18,8 @@ bool TrainCharacterInputController::IsEngineTouched() const {
 
 bool TrainCharacterInputController::HitsOnly(Vec2 screenPoint, LayerMask layers) const {
     const auto isAllowed = [&](const RaycastHit& hit) { return layers.Contains(hit.collider->GetObject().GetLayer()); };
-    return std::ranges::all_of(Physics::RaycastAll(dynamicCamera->GetCamera().ScreenPointToRay(screenPoint)), isAllowed);
+    return std::ranges::all_of(Physics::RaycastAll(dynamicCamera->GetCamera().ScreenPointToRay(screenPoint)),
+                               isAllowed);
 }
 
 void TrainCharacterInputController::HandleEmptyAreaPointerDown(const TouchPtr& touch) {
@@ -71,7 +72,8 @@ void TrainCharacterInputController::RubberBandPullUpdate(Vec2 finger) {
         acceleration = -Sign(speed) * most;
     }
     if (std::abs(speed) < train.MaxSpeed()) speed += acceleration * Time::DeltaTime();
-    speed = Clamp(speed, std::max(-2 * train.MaxSpeed(), FastestBackwards), std::min(4 * train.MaxSpeed(), FastestForwards));
+    speed = Clamp(speed, std::max(-2 * train.MaxSpeed(), FastestBackwards),
+                  std::min(4 * train.MaxSpeed(), FastestForwards));
 }
 
 /// Which branch to take at a fork: the one on the finger's side, unless the finger is straight behind the engine.

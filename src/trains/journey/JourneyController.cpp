@@ -16,10 +16,10 @@
 #include "trains/character/TrainCharacter.h"
 #include "trains/character/TrainSpawner.h"
 #include "trains/face/LookingController.h"
-#include "trains/voice/JourneySoundController.h"
 #include "trains/journey/IHumanInteractionTutorial.h"
 #include "trains/journey/JourneyCompanionController.h"
 #include "trains/movement/TrainMovementController.h"
+#include "trains/voice/JourneySoundController.h"
 #include "world/interactions/RaiseEventObjectInteraction.h"
 
 namespace {
@@ -135,7 +135,9 @@ Ref<SceneObject> JourneyController::EngineObject() const {
     return trainCharacter ? &trainCharacter->GetObject() : nullptr;
 }
 
-void JourneyController::MakeEngineLookAt(Ref<Transform> target) { trainCharacter->GetLookingController()->SetObjectOfInterestIndefinitely(target); }
+void JourneyController::MakeEngineLookAt(Ref<Transform> target) {
+    trainCharacter->GetLookingController()->SetObjectOfInterestIndefinitely(target);
+}
 
 void JourneyController::MakeEngineGlanceAt(Ref<Transform> target, float seconds) {
     trainCharacter->GetLookingController()->SetTemporaryObjectOfInterest(target, seconds);

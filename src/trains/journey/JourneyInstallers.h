@@ -4,9 +4,9 @@
 #include "input/dragging/DragAndDropController.h"
 #include "trains/journey/ActivityController.h"
 #include "trains/journey/JourneyController.h"
-#include "trains/voice/JourneySoundController.h"
 #include "trains/voice/JourneyCharacterUtteranceController.h"
 #include "trains/voice/JourneyExpressionController.h"
+#include "trains/voice/JourneySoundController.h"
 
 /// Binds the `Component` on its own object, also under each of its `Interfaces`.
 template <class Component, class... Interfaces>

@@ -9,13 +9,13 @@
 #include "trains/carts/CartController.h"
 #include "trains/character/TrainCharacter.h"
 #include "trains/character/TrainSpawner.h"
-#include "trains/voice/JourneySoundController.h"
 #include "trains/controls/TrainCharacterInputController.h"
 #include "trains/journey/IHumanInteractionTutorial.h"
 #include "trains/journey/JourneyCompanionController.h"
 #include "trains/journey/JourneyController.h"
 #include "trains/journey/ProxyContainer.h"
 #include "trains/movement/TrainMovementController.h"
+#include "trains/voice/JourneySoundController.h"
 
 TimedRoutine JourneyController::Start() {
     constexpr float DressingSeconds = 0.4f;  // Passengers who ride on from the last scene are seated by then.
@@ -36,7 +36,8 @@ TimedRoutine JourneyController::Start() {
 /// A segment keeps its last entry.
 void JourneyController::CheckForRailsDuplicates() {
     RailList& rails = *mainCharacterRailSegments;
-    for (const Ref<TrainRails>& duplicate : Utils::FindDuplicates(rails)) rails.erase(std::ranges::find(rails, duplicate));
+    for (const Ref<TrainRails>& duplicate : Utils::FindDuplicates(rails))
+        rails.erase(std::ranges::find(rails, duplicate));
 }
 
 void JourneyController::FaceTheWayToGo() {
@@ -71,7 +72,8 @@ RailPoint JourneyController::TakeStartingPlace() {
 }
 
 void JourneyController::SetupCarts() {
-    const Ref<CartController> list = reverseJourney && nighttimeCartController ? nighttimeCartController : cartController;
+    const Ref<CartController> list =
+        reverseJourney && nighttimeCartController ? nighttimeCartController : cartController;
     if (!list || !list->GetObject().IsActiveSelf()) return;
     const auto keepCarts = [this](const std::vector<Ref<Cart>>& carts) {
         cartsArray = carts;
@@ -87,7 +89,8 @@ void JourneyController::FinishSettingUpCarts() {
             cartItemContainer = each->GetComponentInChildren<ItemContainer>();
             if (cartItemContainer) OnCartSetted.Invoke();
         }
-        if (const auto coupledEngine = each->GetComponent<TrainCharacter>()) coupledEngine->SubscribeToExpressionChanges();
+        if (const auto coupledEngine = each->GetComponent<TrainCharacter>())
+            coupledEngine->SubscribeToExpressionChanges();
         if (humanInteractionTutorial) humanInteractionTutorial->SetFirstHumanInCart();
     }
 

@@ -48,7 +48,8 @@ void LoopJourneyController::OnLateFrame() {
     if (speedAlongX == 0) return;
 
     const float rear = loopSegments.front().environmentSegment->Position().x;
-    const int index = TruncateToInt((engine.Position().x - (speedAlongX > 0 ? forward : backward) - rear) / SegmentLength);
+    const int index =
+        TruncateToInt((engine.Position().x - (speedAlongX > 0 ? forward : backward) - rear) / SegmentLength);
     if (speedAlongX > 0 && index == lastIndex - 1) MoveFirstSegmentToEnd();
     if (speedAlongX < 0 && index == firstIndex + 1) MoveLastSegmentToStart();
 }

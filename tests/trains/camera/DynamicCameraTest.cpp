@@ -1,17 +1,17 @@
-#include "trains/camera/DynamicCamera.h"
-
 #include "engine/render/Camera.h"
 #include "support/GameTest.h"
+#include "trains/camera/DynamicCamera.h"
 
 namespace {
 
 class DynamicCameraTest : public GameTest {
 protected:
     void Film(const std::string& fields = "") {
-        LoadScene("- {name: Focus, components: {CameraFocusPoint: {SquareScreenOffset: 10}}}\n"
-                  "- {name: Subject}\n"
-                  "- {name: Camera, components: {Camera: {}, DynamicCamera: {" +
-                  fields + " TargetFocusPoint: /Focus, TargetTransform: /Subject}}}");
+        LoadScene(
+            "- {name: Focus, components: {CameraFocusPoint: {SquareScreenOffset: 10}}}\n"
+            "- {name: Subject}\n"
+            "- {name: Camera, components: {Camera: {}, DynamicCamera: {" +
+            fields + " TargetFocusPoint: /Focus, TargetTransform: /Subject}}}");
         Step();
         camera = DynamicCamera::Instance();
         camera->ResetCamera();

@@ -72,8 +72,9 @@ TEST_F(TrainControlsTest, ThePanelRattlesOnlyWellAboveCruisingSpeed) {
 }
 
 TEST_F(TrainControlsTest, PressesSwingTheLeversNeedleUntilThePressureRunsOut) {
-    LoadJourney("", "- {name: Lever, components: {RectTransform: {}, ThrottleLever: {needleRect: Needle}}, "
-                    "children: [{name: Needle, components: {RectTransform: {}}}]}");
+    LoadJourney("",
+                "- {name: Lever, components: {RectTransform: {}, ThrottleLever: {needleRect: Needle}}, "
+                "children: [{name: Needle, components: {RectTransform: {}}}]}");
     StartJourney();
     const auto angle = [] { return DeltaAngle(0, Find("Needle").GetTransform().EulerAngles().z); };
     for (int i = 0; i < 5; ++i) Find<ThrottleLever>("Lever")->HandlePressed();

@@ -85,8 +85,9 @@ TEST_F(JourneyControllerTest, ACompanionKeepsUp) {
 TEST_F(JourneyControllerTest, OpensOneActivityAtATimeAndOnlyAtItsHour) {
     AddTemplate("book", "{name: Book, components: {CloseActivity: {}}}");
     AddData("evening", "{type: DayTimeRequirement, requiredTimePeriod: Evening}");
-    LoadJourney("", "- {name: Stall, components: {RequirementActivityInteraction: "
-                    "{activityTemplate: book, requirements: [evening]}}}");
+    LoadJourney("",
+                "- {name: Stall, components: {RequirementActivityInteraction: "
+                "{activityTemplate: book, requirements: [evening]}}}");
     StartJourney();
     const auto stall = Find<ActivityInteraction>("Stall");
     stall->Trigger();

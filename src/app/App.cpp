@@ -3,11 +3,14 @@
 #include "core/CoreTypes.h"
 #include "engine/input/AppLifecycle.h"
 #include "engine/platform/Device.h"
+#include "engine/scene/Installer.h"
 #include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
 #include "frontend/FrontendTypes.h"
 #include "input/TouchTypes.h"
 #include "services/ServiceTypes.h"
+#include "services/startup/GameLoader.h"
 #include "trains/character/CharacterTypes.h"
 #include "trains/journey/JourneyTypes.h"
 #include "trains/junctions/JunctionTypes.h"
@@ -45,7 +48,8 @@ RuntimeSettings App::Configure(RuntimeSettings settings) {
 }
 
 void App::Start(const std::string& firstScene) {
-    Instantiate(RequireAsset<ObjectTemplate>("services/project"));
+    GameLoader::InitializeGameLoader();
+    if (!Scene::FindComponent<ProjectContext>()) Instantiate(RequireAsset<ObjectTemplate>("services/project"));
     if (firstScene.empty()) return;
     SceneLoader::Get().Request(RequireAsset<SceneAsset>(firstScene));
     SceneLoader::Get().RunPendingSwap();

@@ -9,6 +9,8 @@
 #include "services/audio/SceneSounds.h"
 #include "services/backkey/HardwareBackHandler.h"
 #include "services/cloud/RemoteConfigurationService.h"
+#include "services/console/ConsoleCameraFix.h"
+#include "services/console/ConsoleView.h"
 #include "services/content/DownloadService.h"
 #include "services/content/SmokeTransition.h"
 #include "services/dialogs/ModalDialog.h"
@@ -23,6 +25,7 @@ void RegisterServiceTypes(TypeRegistry& types) {
               ScreenViewAnalyticsTrigger, TempFireScreenView>();
     types.Add<AudioPlayer, PlaySound, MusicAmbienceComponent, SeasonMusicAmbienceController, PlayAnimationSounds,
               PlayAnimation3DSounds, SeasonPlayAnimationSounds, VideoPlayerAudioController>();
+    types.Add<ConsoleView, ConsoleCameraFix>();
     types.Add<HardwareBackHandler, HardwareBackUnRegister, QuitGameHardwareBackHandler>();
     types.Add<DownloadService, SmokeTransition, ModalDialogService, ModalDialog, SupportIdentifierController>();
     types.Add<LocalizedText, LocalizedRichText, LocalizedTextMultiPlatforms, LocalizedRichTextMultiPlatforms>();

@@ -21,6 +21,8 @@ void AddRunOptions(CLI::App& line, Options& options) {
         ->type_name("DIR");
     line.add_option("--sound", options.soundFile, "Record all that is heard")->type_name("OUT.wav");
     line.add_flag_callback("--fixtures", addFixtures, "Add the scenes of tests/content");
+    line.add_flag("--development", runtime.platform.isDevelopmentBuild,
+                  "Play as a development build, with its console");
     line.add_flag("--verbose", options.isVerbose, "Print the game's log");
 }
 
@@ -39,6 +41,7 @@ void AddStateOptions(CLI::App& line, Options& options) {
 
 Options ReadOptions(std::vector<std::string> arguments) {
     Options options;
+    options.app.runtime.platform.isDevelopmentBuild = false;  // A script plays the same in every build.
     CLI::App line("Plays the game from a script, without a window, as fast as it can.", "playtest");
     line.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     line.footer(CommandHelp());

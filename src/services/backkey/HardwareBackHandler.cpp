@@ -54,6 +54,7 @@ void QuitGameHardwareBackHandler::Describe(TypeBuilder<QuitGameHardwareBackHandl
     type.Field("quitGameMessage", &Self::quitGameMessage);
     type.Field("yesMessage", &Self::yesMessage);
     type.Field("noMessage", &Self::noMessage);
+    type.Operation("Quit", &Self::Quit);
 }
 
 void QuitGameHardwareBackHandler::BackButton() {

@@ -35,6 +35,10 @@ void CloudServicesBridge::HandleDependencies(std::string missing) {
     Platform::Services().cloud->SetCollectionEnabled(true);
     Platform::Services().cloud->SetVisitTimeout(std::chrono::minutes(30));
     IdentifyUser();
+    if (IsDynamicLinksEnabled) {
+        const auto passOn = [this](std::string link) { OnDynamicLinkRecieved.Invoke(std::move(link)); };
+        Platform::AppLinkReceived().AddListener({this, passOn});
+    }
     IsMessagingPermissionAuthorized = false;
     Log::Info("The cloud client is initialised.");
     IsInitialized = true;

@@ -29,14 +29,15 @@ public:
     /// After a fetch: whether it succeeded, and if not, why.
     Event<bool, std::string> OnRemoteConfigData;
 
-    // The client on this platform has no links or messages, so these change nothing.
     bool IsDynamicLinksEnabled = false;
+    Event<std::string> OnDynamicLinkRecieved;
+
+    // The client on this platform has no messages, so these change nothing.
     bool IsMessagingEnabled = false;
     bool IsMessagingEnabledOnAppStart = false;
     bool IsMessagingPermissionAuthorized = false;
     bool IsInAppMessagingEnabled = false;
     bool IsSandbox = false;
-    Event<std::string> OnDynamicLinkRecieved;
 
 private:
     void OnStarted() override;

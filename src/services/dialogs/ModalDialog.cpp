@@ -19,6 +19,7 @@ void ModalDialog::SetParagraph(const std::string& message, Action<> onClosed) {
 
 void ModalDialog::AddButton(const std::string& text, Action<> action) {
     const auto button = Instantiate<Button>(buttonTemplate, buttonContainer);
+    button->GetObject().SetName(fmt::format("Option{}", buttonContainer->ChildCount()));
     button->GetObject().GetComponentInChildren<RichLabel>()->SetText(text);
     button->onClick.AddListener({this, [this, action] { Dismiss(action); }});
 }

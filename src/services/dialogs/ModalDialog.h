@@ -13,6 +13,7 @@ public:
     static void Describe(TypeBuilder<ModalDialog>& type);
 
     void SetParagraph(const std::string& message, Action<> onClosed);
+    /// The buttons are named "Option1", "Option2" and so on.
     void AddButton(const std::string& text, Action<> action);
     void Close() { Dismiss({}); }
     void BackButton() override { Close(); }

@@ -2,24 +2,26 @@
 
 #include <future>
 
-#include "engine/routines/Wait.h"
+#include "engine/routines/Waits.h"
 
-/// Work on another thread, for a routine to wait on: `co_await ThreadWrapper::CreateThread(work)`. Destroying it waits
-/// for the work, so a routine that is stopped leaves nothing running.
+/// A function running on a thread of its own, for a routine to await. The function must keep away from objects and
+/// the log. If it throws, so does the wait. The last copy to go waits for the thread.
 class ThreadWrapper {
 public:
     static ThreadWrapper CreateThread(std::function<void()> function) {
         return ThreadWrapper(std::async(std::launch::async, std::move(function)));
     }
 
-    bool IsDone() const { return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+    bool IsDone() const { return thread.wait_for(std::chrono::seconds::zero()) == std::future_status::ready; }
 
-    Wait operator co_await() const {
-        return Until([this] { return IsDone(); });
+    bool await_ready() const { return IsDone(); }
+    void await_suspend(TimedRoutine::Coroutine waiting) const {
+        Until([self = *this] { return self.IsDone(); }).await_suspend(waiting);
     }
+    void await_resume() const { thread.get(); }
 
 private:
-    explicit ThreadWrapper(std::future<void> work) : work(std::move(work)) {}
+    explicit ThreadWrapper(std::shared_future<void> thread) : thread(std::move(thread)) {}
 
-    std::future<void> work;
+    std::shared_future<void> thread;
 };

@@ -6,6 +6,8 @@ namespace {
 
 constexpr std::string_view OpeningTag = "<color=#";
 constexpr std::string_view ClosingTag = "</color>";
+/// These change nothing: the game's fonts are bold already.
+constexpr std::string_view BoldTags[] = {"<b>", "</b>"};
 
 std::optional<Color> ParseColor(std::string_view digits) {
     if (digits.size() > 4) return Color::FromHex(digits);
@@ -16,6 +18,9 @@ std::optional<Color> ParseColor(std::string_view digits) {
 
 /// Applies the tag that `text` starts with and gives its length; 0 when there is none.
 std::size_t ApplyTag(std::string_view text, std::vector<Color>& colors) {
+    for (const std::string_view tag : BoldTags) {
+        if (text.starts_with(tag)) return tag.size();
+    }
     if (text.starts_with(ClosingTag) && !colors.empty()) {
         colors.pop_back();
         return ClosingTag.size();

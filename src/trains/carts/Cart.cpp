@@ -27,7 +27,9 @@ void Cart::OnCreated() {
 void Cart::OnFrame() {
     constexpr AnimatorId travelSpeedHash = "travelSpeed";
     const float speed = IsCoupled() ? trainToFollowMovementController->CurrentSpeed : 0;
-    if (animator) animator->SetFloat(travelSpeedHash, GameContext::ReturnJourney ? -speed : speed);
+    if (!animator) return;
+    animator->SetFloat(travelSpeedHash, GameContext::ReturnJourney ? -speed : speed);
+    animator->SetBool("isReturning", GameContext::ReturnJourney);
 }
 
 void Cart::OnLateFrame() {

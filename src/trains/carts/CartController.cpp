@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/ObjectTemplate.h"
+#include "services/content/ContentAssetLoader.h"
 #include "trains/carts/Cart.h"
 #include "trains/character/TrainCharacter.h"
 #include "trains/journey/ProxyContainer.h"
@@ -64,10 +65,7 @@ void CartController::SetupCart(Ref<FollowableRailcar>, Ref<TrainMovementControll
         ForwardDrops(engine, *cart);
         callback(cartIndex, cart);
     };
-    const auto load = GetCartTypeOnIndex(cartIndex).LoadAsync();
-    load.OnCompleted({this, [=] {
-                          if (load.Succeeded()) make(load.Result());
-                      }});
+    ContentAssetLoader::LoadAsset<ObjectTemplate>(GetCartTypeOnIndex(cartIndex), {this, make});
 }
 
 void CartController::SetupAllCarts(Ref<TrainCharacter> trainCharacter,

@@ -4,7 +4,7 @@
 #include "trains/carts/Accelerometer.h"
 #include "trains/carts/Cart.h"
 #include "trains/carts/CartController.h"
-#include "trains/carts/RideEvents.h"
+#include "trains/carts/CartRideReactions.h"
 #include "trains/character/Demo.h"
 #include "trains/character/MovementLoopPlayer.h"
 #include "trains/character/SteamEmitter.h"
@@ -28,7 +28,7 @@ void RegisterCharacterTypes(TypeRegistry& types) {
     types.Add<EyeBlinks, FaceExpressions, FaceProjection, SideSkewProjection, SkewController, LookingController>();
     types.Add<TrainCharacterUtterancesController, JourneyCharacterUtteranceController, JourneyExpressionController,
               JourneySoundController>();
-    types.Add<Cart, CartController, Accelerometer, PeopleRideReactions>();
+    types.Add<Cart, CartController, Accelerometer, CartRideReactions, PeopleRideReactions>();
     // The world's components that every engine carries.
     types.Add<AgentObstacle, InteractableLandPoint, ItemSpawnerController>();
 }

@@ -43,9 +43,9 @@ TimedRoutine Demo::DriveTo(Vec3 parkingSpot) {
     Transform& engine = brassick->GetTransform();
     for (;; co_await NextFrame()) {
         const float remaining = Dot(parkingSpot - engine.Position(), engine.Forward());
-        if (remaining <= 0 || (remaining <= StoppingDistance && std::abs(speed) <= Crawl)) break;
-        const bool mustBrake = speed > 0 && remaining - StoppingDistance < speed * speed / (2 * Braking);
-        speed = Clamp(speed + (mustBrake ? -Braking : Acceleration) * Time::DeltaTime(), -TopSpeed, TopSpeed);
+        if (remaining <= 0 || (remaining <= StoppingDistance && speed <= Crawl)) break;
+        const bool mustBrake = remaining - StoppingDistance < speed * speed / (2 * Braking);
+        speed = Clamp(speed + (mustBrake ? -Braking : Acceleration) * Time::DeltaTime(), 0, TopSpeed);
         engine.SetPosition(engine.Position() + engine.Forward() * speed * Time::DeltaTime());
         brassick->GetAnimator()->SetFloat("travelSpeed", speed);
     }

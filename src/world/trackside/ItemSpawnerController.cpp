@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/math/Random.h"
 #include "engine/scene/ObjectTemplate.h"
+#include "services/content/ContentAssetLoader.h"
 #include "trains/voice/JourneyExpressionController.h"
 
 void ItemSpawnerController::Describe(TypeBuilder<ItemSpawnerController>& type) {
@@ -30,10 +31,7 @@ void ItemSpawnerController::TryInitializeItems() {
     const auto putOn = [point = itemInstantiatePoints.at(index)](const AssetRef<ObjectTemplate>& item) {
         Instantiate(item, point);
     };
-    const auto load = itemAssets[index].LoadAsync();
-    load.OnCompleted({this, [=] {
-                          if (load.Succeeded()) putOn(load.Result());
-                      }});
+    ContentAssetLoader::LoadAsset<ObjectTemplate>(itemAssets[index], {this, putOn});
     SetExpression();
     StartRoutine(Utils::DoAfter(itemDuration, [this] { CleanPreviousItems(); }));
 }

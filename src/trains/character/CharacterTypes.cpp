@@ -18,9 +18,6 @@
 #include "trains/face/SkewController.h"
 #include "trains/voice/JourneySoundController.h"
 #include "trains/voice/TrainCharacterUtterancesController.h"
-#include "world/steering/AgentObstacle.h"
-#include "world/trackside/ItemSpawnerController.h"
-#include "world/wildlife/InteractableLandPoint.h"
 
 void RegisterCharacterTypes(TypeRegistry& types) {
     types.Add<TrainCharacter, TrainSpawner, TrainMovementController>();
@@ -29,6 +26,4 @@ void RegisterCharacterTypes(TypeRegistry& types) {
     types.Add<TrainCharacterUtterancesController, JourneyCharacterUtteranceController, JourneyExpressionController,
               JourneySoundController>();
     types.Add<Cart, CartController, Accelerometer, CartRideReactions, PeopleRideReactions>();
-    // The world's components that every engine carries.
-    types.Add<AgentObstacle, InteractableLandPoint, ItemSpawnerController>();
 }

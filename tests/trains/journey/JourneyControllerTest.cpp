@@ -5,10 +5,12 @@
 #include "trains/journey/ActivityController.h"
 #include "trains/journey/ActivityInteraction.h"
 #include "trains/journey/JourneyCompanionController.h"
+#include "world/passengers/Human.h"
 
 namespace {
 
 using JourneyControllerTest = JourneyTest;
+using CGV::Human::Human;
 
 TEST_F(JourneyControllerTest, StartsWhereTheLastSceneAsked) {
     const struct {
@@ -53,6 +55,24 @@ TEST_F(JourneyControllerTest, TurningRoundPutsTheCartOnTheOtherSide) {
         EXPECT_NEAR(cart.Forward().x, heading, 0.01f);
         EXPECT_NEAR(cart.Position().x, EngineX() - 4 * heading, 0.5f);
     }
+}
+
+TEST_F(JourneyControllerTest, SeatsPassengersInFreeSeatsOnly) {
+    LoadJourney();
+    EXPECT_FALSE(Director().GetAttachPointAvailable());
+    StartJourney();
+    const auto newcomer = [] { return Instantiate<Human>(RequireAsset<ObjectTemplate>("passengers/girl")); };
+    const Ref<Human> first = newcomer(), second = newcomer(), third = newcomer();
+
+    Director().AttachHumanToCartAttachPoint(first, 1);
+    Director().AttachHumanToCartAttachPoint(second, 1);
+    EXPECT_EQ(Director().GetHumanAtCartIndex(1), first);
+    EXPECT_FALSE(Director().GetHumanAtCartIndex(0));
+
+    Director().AttachHumanToCartAttachPoint(second);
+    Director().AttachHumanToCartAttachPoint(third);
+    EXPECT_THAT(Director().GetHumansAttached(), testing::ElementsAre(second, first));
+    EXPECT_FALSE(Director().GetAttachPointAvailable());
 }
 
 TEST_F(JourneyControllerTest, HandsOverOnlyOnce) {

@@ -1,5 +1,7 @@
 #include "bake/landscape/SceneLandscape.h"
 
+#include <set>
+
 #include <fmt/ranges.h>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -68,7 +70,12 @@ void StandOnGround(SceneTree& scene, const Terrain& terrain) {
 /// Adds what it finds to `key`.
 std::vector<StillObject> FindStillObjects(SceneTree& scene, std::string& key) {
     std::vector<StillObject> objects;
+    std::set<const SceneNode*> hidden;  // Parents are visited before their children.
     ForEachObject(scene.root, {}, [&](SceneNode& node, const Mat4& parent) {
+        if (hidden.contains(&node) || !node.properties["active"].Or(true)) {
+            for (const SceneNode& child : node.children) hidden.insert(&child);
+            return;
+        }
         if (!node.properties["castsShadow"].Or(false)) return;
         if (!node.properties["model"])
             node.properties["castsShadow"].Fail("only an object with a model casts a shadow");

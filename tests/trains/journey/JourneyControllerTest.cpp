@@ -5,12 +5,19 @@
 #include "trains/journey/ActivityController.h"
 #include "trains/journey/ActivityInteraction.h"
 #include "trains/journey/JourneyCompanionController.h"
-#include "world/passengers/Human.h"
 
 namespace {
 
 using JourneyControllerTest = JourneyTest;
-using CGV::Human::Human;
+
+/// The least that can sit on a seat.
+class Rider : public SceneComponent, public IAttachable {
+    Ref<AttachPoint> GetAttachPoint() const override { return nullptr; }
+    void AttachToPoint(Ref<AttachPoint>) override {}
+    void Detach() override {}
+    void HandleAttachedToPoint(Ref<AttachPoint>) override {}
+    void HandleDetachedFromPoint(Ref<AttachPoint>) override {}
+};
 
 TEST_F(JourneyControllerTest, StartsWhereTheLastSceneAsked) {
     const struct {
@@ -61,17 +68,17 @@ TEST_F(JourneyControllerTest, SeatsPassengersInFreeSeatsOnly) {
     LoadJourney();
     EXPECT_FALSE(Director().GetAttachPointAvailable());
     StartJourney();
-    const auto newcomer = [] { return Instantiate<Human>(RequireAsset<ObjectTemplate>("passengers/girl")); };
-    const Ref<Human> first = newcomer(), second = newcomer(), third = newcomer();
+    const auto newcomer = [] { return SceneObject::Create("Rider").AddComponent<Rider>(); };
+    const Ref<Rider> first = newcomer(), second = newcomer(), third = newcomer();
 
     Director().AttachHumanToCartAttachPoint(first, 1);
     Director().AttachHumanToCartAttachPoint(second, 1);
-    EXPECT_EQ(Director().GetHumanAtCartIndex(1), first);
-    EXPECT_FALSE(Director().GetHumanAtCartIndex(0));
+    EXPECT_EQ(Director().GetHumanAtCartIndex<Rider>(1), first);
+    EXPECT_FALSE(Director().GetHumanAtCartIndex<Rider>(0));
 
     Director().AttachHumanToCartAttachPoint(second);
     Director().AttachHumanToCartAttachPoint(third);
-    EXPECT_THAT(Director().GetHumansAttached(), testing::ElementsAre(second, first));
+    EXPECT_THAT(Director().GetHumansAttached<Rider>(), testing::ElementsAre(second, first));
     EXPECT_FALSE(Director().GetAttachPointAvailable());
 }
 

@@ -3,9 +3,7 @@
 #include "core/CoreTypes.h"
 #include "engine/input/AppLifecycle.h"
 #include "engine/platform/Device.h"
-#include "engine/scene/Installer.h"
 #include "engine/scene/ObjectTemplate.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
 #include "frontend/FrontendTypes.h"
 #include "input/TouchTypes.h"
@@ -49,7 +47,7 @@ RuntimeSettings App::Configure(RuntimeSettings settings) {
 
 void App::Start(const std::string& firstScene) {
     GameLoader::InitializeGameLoader();
-    if (!Scene::FindComponent<ProjectContext>()) Instantiate(RequireAsset<ObjectTemplate>("services/project"));
+    Instantiate(RequireAsset<ObjectTemplate>("services/project"));
     if (firstScene.empty()) return;
     SceneLoader::Get().Request(RequireAsset<SceneAsset>(firstScene));
     SceneLoader::Get().RunPendingSwap();

@@ -14,11 +14,16 @@ public:
 
     bool IsDone() const { return thread.wait_for(std::chrono::seconds::zero()) == std::future_status::ready; }
 
-    bool await_ready() const { return IsDone(); }
-    void await_suspend(TimedRoutine::Coroutine waiting) const {
-        Until([self = *this] { return self.IsDone(); }).await_suspend(waiting);
+    /// A `Wait` itself, because a suspended routine keeps only the address of what it waits for.
+    struct Awaiter : Wait {
+        void await_resume() const { thread.get(); }
+
+        std::shared_future<void> thread;
+    };
+
+    Awaiter operator co_await() const {
+        return {Until([self = *this] { return self.IsDone(); }), thread};
     }
-    void await_resume() const { thread.get(); }
 
 private:
     explicit ThreadWrapper(std::shared_future<void> thread) : thread(std::move(thread)) {}

@@ -1,6 +1,25 @@
 #include "frontend/FrontendTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "frontend/carousel/CharacterCarouselItem.h"
+#include "frontend/carousel/CharacterSelectionCarousel.h"
+#include "frontend/carousel/MainMenuStartup.h"
+#include "frontend/launch/FreeFieldsSceneLoader.h"
+#include "frontend/launch/LaunchComponents.h"
 #include "frontend/launch/LoadSceneButton.h"
+#include "frontend/panels/CanvasSizeAdjuster.h"
+#include "frontend/panels/UIController.h"
+#include "frontend/splash/LoadSceneOnVideoEnd.h"
 
-void RegisterFrontendTypes(TypeRegistry& types) { types.Add<LoadSceneButton>(); }
+void RegisterFrontendTypes(TypeRegistry& types) {
+    using namespace Pellimore::UIFramework;
+    types.Add<UIController, UIControllerInstaller, UIPanel, PanelRequestData, CloseButton, NavigationButton,
+              PanelNavigationButton, ReturnToRootButton, FirstPanelSetter, CanvasSizeAdjuster>();
+    types.Add<JourneySelectionButton, FreeFieldsSceneLoader, LoadSceneButton, SceneTransitionButton, PlayPackButton,
+              JourneyLoadingIcon, TimedSceneLoad, AppleArcadeOverrideTimedSceneLoad,
+              PlaytestCloudOverrideTimedSceneLoad>();
+    types.Add<MainMenuStartup, SelectionCarousel3D, CarouselItem, CharacterCarouselItem, CharacterSelectionCarousel,
+              SeasonCharacterCarouselAnimationController, MainMenuCharacterSpotlight, ShadeOverlayController,
+              ContentAvailabilityFeedback, MainMenuBramblecottVO>();
+    types.Add<LoadSceneOnVideoEnd>();
+}

@@ -42,7 +42,8 @@ public:
     void SetExpression(Expression expression);
 
 private:
-    void OnStarted() override { prevExpression = currentExpression; }
+    /// Not at the start: a clip may have changed it by then.
+    void OnCreated() override { prevExpression = currentExpression; }
     void OnFrame() override;
 
     Expression currentExpression = Expression::Neutral;

@@ -1,15 +1,36 @@
 #include "world/WorldTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "world/clothing/ClothesStall.h"
+#include "world/clothing/ClothingRespawnItem.h"
+#include "world/clothing/DressUpInteraction.h"
+#include "world/passengers/HumanAttachpointFinder.h"
+#include "world/passengers/HumanCollisionHandler.h"
+#include "world/passengers/HumanFace.h"
+#include "world/platforms/HumanInteractionTutorial.h"
+#include "world/platforms/HumanVicinityContextController.h"
+#include "world/platforms/PlatformDraggingPeopleManager.h"
 #include "world/seasons/ContextChangeEvent.h"
 #include "world/seasons/ContextSetters.h"
+#include "world/seasons/TrainSeasonItemsController.h"
 #include "world/steering/AgentObstacle.h"
 #include "world/trackside/ItemSpawnerController.h"
+#include "world/voices/LocalizedNumberAudio.h"
 #include "world/voices/ParticleEmotes.h"
+#include "world/voices/UtteranceInteractions.h"
 #include "world/wildlife/InteractableLandPoint.h"
 
 void RegisterWorldTypes(TypeRegistry& types) {
     types.Add<RaiseEventObjectInteraction, ContextChangeEvent, DayTimeShaderGlobalSetter>();
-    types.Add<Cindergrove::Characters::ParticleEmotes>();
+    types.Add<SeasonLoader, SeasonSetter, SeasonImageSwapController, SeasonMusicController, SeasonSpawnController>();
+    types.Add<TrainSeasonItemsController>();
+    types.Add<Human, HumanAnimator, HumanAttachpointFinder, HumanCollisionHandler, EyeBlinksHuman,
+              FaceExpressionsHuman>();
+    types.Add<PlatformPeopleRespawner, PlatformDraggingPeopleManager, PlatformDraggingPeopleManagerInstaller>();
+    types.Add<HumanInteractionTutorial, HumanInteractionTutorialInstaller, HumanVicinityContextController>();
+    types.Add<BaseProp, HumanClothing, ClothesAttachPoint, GlovesAttachPoint, ClothStallAttachpoint>();
+    types.Add<ClothingRespawnItem, ClothesStall, DressUpInteraction>();
+    types.Add<HumanAudioController, LocalizedNumbers, LocalizedNumberAudio, ParticleEmotes>();
+    types.Add<PlayUtteranceInteraction, PlayUtteranceFromGroupInteraction>();
     types.Add<AgentObstacle, InteractableLandPoint, ItemSpawnerController>();
 }

@@ -11,9 +11,11 @@ using Detail::FromBullet;
 using Detail::ToBullet;
 
 LayerMask Physics::RayLayers() {
-    const auto& names = Layers::Get().Names();
-    const bool hasIgnored = std::ranges::find(names, std::string_view("IgnoreRays")) != names.end();
-    return hasIgnored ? ~LayerMask::Of({"IgnoreRays"}) : LayerMask::Everything();
+    LayerMask ignored;
+    for (const std::string& name : Layers::Get().Names()) {
+        if (name == "IgnoreRays" || name.ends_with("Zone")) ignored = ignored | LayerMask::Of({name});
+    }
+    return ~ignored;
 }
 
 bool Physics::IsWanted(const Collider& collider, LayerMask mask, Zones zones) {

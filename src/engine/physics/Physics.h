@@ -7,7 +7,7 @@ enum class Zones { Hit, Ignore };
 /// Questions about the colliders as they stand now. None hits a collider that it starts inside.
 class Physics {
 public:
-    /// Every layer but "IgnoreRays", where there is one.
+    /// Every layer but "IgnoreRays" and those whose names end in "Zone".
     static LayerMask RayLayers();
 
     /// The nearest hit.

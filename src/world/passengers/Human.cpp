@@ -34,7 +34,7 @@ HoldPosition PositionOf(Ref<AttachPoint> hand) { return hand.As<PropHoldPoint>()
 
 void Human::Describe(TypeBuilder<Human>& type) {
     type.Base<Touchable>();
-    type.Inject(&Human::journeyController);
+    type.InjectOptional(&Human::journeyController);  // Passengers also stand about outside journeys.
     type.Field("CurrentType", &Human::CurrentType);
     type.Field("visibilityRenderer", &Human::visibilityRenderer);
     type.Field("groundLevel", &Human::groundLevel);
@@ -240,7 +240,7 @@ void Human::CalculateNewDraggingPlane() {
     if (IsNearPlatform()) {
         nearPlatformDraggingPlane = platformDraggingPeopleManager->GetAvailableDraggingPlane();
         DraggingPlane = Plane(DraggingPlane.normal, nearPlatformDraggingPlane->Position());
-    } else {
+    } else if (journeyController) {
         const Vec3 train = journeyController->EngineObject()->GetTransform().Position();
         DraggingPlane = Plane(DraggingPlane.normal, train + Axis::Back * TracksideOffset);
     }

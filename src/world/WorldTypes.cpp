@@ -7,13 +7,14 @@
 #include "world/passengers/HumanAttachpointFinder.h"
 #include "world/passengers/HumanCollisionHandler.h"
 #include "world/passengers/HumanFace.h"
+#include "world/passengers/NavmeshAiAgent.h"
 #include "world/platforms/HumanInteractionTutorial.h"
 #include "world/platforms/HumanVicinityContextController.h"
 #include "world/platforms/PlatformDraggingPeopleManager.h"
 #include "world/seasons/ContextChangeEvent.h"
 #include "world/seasons/ContextSetters.h"
 #include "world/seasons/TrainSeasonItemsController.h"
-#include "world/steering/AgentObstacle.h"
+#include "world/steering/SteeredAiAgent.h"
 #include "world/trackside/ItemSpawnerController.h"
 #include "world/voices/LocalizedNumberAudio.h"
 #include "world/voices/ParticleEmotes.h"
@@ -28,6 +29,7 @@ void RegisterWorldTypes(TypeRegistry& types) {
               FaceExpressionsHuman>();
     types.Add<PlatformPeopleRespawner, PlatformDraggingPeopleManager, PlatformDraggingPeopleManagerInstaller>();
     types.Add<HumanInteractionTutorial, HumanInteractionTutorialInstaller, HumanVicinityContextController>();
+    types.Add<AgentBounds, SteeredAiAgent, NavmeshAiAgent>();
     types.Add<BaseProp, HumanClothing, ClothesAttachPoint, GlovesAttachPoint, ClothStallAttachpoint>();
     types.Add<ClothingRespawnItem, ClothesStall, DressUpInteraction>();
     types.Add<HumanAudioController, LocalizedNumbers, LocalizedNumberAudio, ParticleEmotes>();

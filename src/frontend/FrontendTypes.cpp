@@ -10,6 +10,11 @@
 #include "frontend/panels/CanvasSizeAdjuster.h"
 #include "frontend/panels/UIController.h"
 #include "frontend/splash/LoadSceneOnVideoEnd.h"
+#include "frontend/gates/AgeGate.h"
+#include "frontend/gates/GatedButtons.h"
+#include "frontend/parents/SettingsMenu.h"
+#include "frontend/parents/SelectionWindow.h"
+#include "frontend/parents/SlideToggle.h"
 
 void RegisterFrontendTypes(TypeRegistry& types) {
     using namespace Pellimore::UIFramework;
@@ -22,4 +27,6 @@ void RegisterFrontendTypes(TypeRegistry& types) {
               SeasonCharacterCarouselAnimationController, MainMenuCharacterSpotlight, ShadeOverlayController,
               ContentAvailabilityFeedback, MainMenuBramblecottVO>();
     types.Add<LoadSceneOnVideoEnd>();
+    types.Add<SettingsMenu, SelectionField, SelectedLanguageText, SelectionWindowController, SelectionWindowOption, SlideToggle, CrossPromotionToggleHider>();
+    types.Add<AgeGate, AgeGateFailureHandler, AgeGatePanelNavigationButton, OpenURLButton>();
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/events/Delegate.h"
+#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/SceneComponent.h"
+
+class Label;
+class Toggle;
+
+/// A list of options, which closes at the first touch of a row.
+class SelectionWindowController : public SceneComponent {
+public:
+    static void Describe(TypeBuilder<SelectionWindowController>& type);
+    void Setup(const std::vector<std::string>& options, int defaultSelection, Action<int> onSelect);
+
+private:
+    Ref<Transform> _contentParent;
+    AssetRef<ObjectTemplate> _selectionTemplate;
+};
+
+class SelectionWindowOption : public SceneComponent {
+public:
+    static void Describe(TypeBuilder<SelectionWindowOption>& type);
+    void Setup(const std::string& optionText, bool isSelected, Action<> onSelect);
+
+private:
+    Ref<Toggle> _toggle;
+    Ref<Label> _label;
+};

@@ -1,9 +1,10 @@
 #include "app/ScreenSize.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include <fmt/format.h>
+
+#include "engine/base/Strings.h"
 
 namespace {
 
@@ -12,10 +13,8 @@ constexpr int LongestSide = 8192;
 
 /// 0 for anything but a usable length.
 int ParseSide(std::string_view text) {
-    int side = 0;
-    const char* end = text.data() + text.size();
-    const bool isNumber = std::from_chars(text.data(), end, side).ptr == end;
-    return isNumber && side >= ShortestSide && side <= LongestSide ? side : 0;
+    const int side = Strings::ParseNumber<int>(text).value_or(0);
+    return side >= ShortestSide && side <= LongestSide ? side : 0;
 }
 
 }  // namespace

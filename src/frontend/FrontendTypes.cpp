@@ -4,17 +4,17 @@
 #include "frontend/carousel/CharacterCarouselItem.h"
 #include "frontend/carousel/CharacterSelectionCarousel.h"
 #include "frontend/carousel/MainMenuStartup.h"
+#include "frontend/gates/AgeGate.h"
+#include "frontend/gates/GatedButtons.h"
 #include "frontend/launch/FreeFieldsSceneLoader.h"
 #include "frontend/launch/LaunchComponents.h"
 #include "frontend/launch/LoadSceneButton.h"
 #include "frontend/panels/CanvasSizeAdjuster.h"
 #include "frontend/panels/UIController.h"
-#include "frontend/splash/LoadSceneOnVideoEnd.h"
-#include "frontend/gates/AgeGate.h"
-#include "frontend/gates/GatedButtons.h"
-#include "frontend/parents/SettingsMenu.h"
 #include "frontend/parents/SelectionWindow.h"
+#include "frontend/parents/SettingsMenu.h"
 #include "frontend/parents/SlideToggle.h"
+#include "frontend/splash/LoadSceneOnVideoEnd.h"
 
 void RegisterFrontendTypes(TypeRegistry& types) {
     using namespace Pellimore::UIFramework;
@@ -27,6 +27,7 @@ void RegisterFrontendTypes(TypeRegistry& types) {
               SeasonCharacterCarouselAnimationController, MainMenuCharacterSpotlight, ShadeOverlayController,
               ContentAvailabilityFeedback, MainMenuBramblecottVO>();
     types.Add<LoadSceneOnVideoEnd>();
-    types.Add<SettingsMenu, SelectionField, SelectedLanguageText, SelectionWindowController, SelectionWindowOption, SlideToggle, CrossPromotionToggleHider>();
+    types.Add<SettingsMenu, SelectionField, SelectedLanguageText, SelectionWindowController, SelectionWindowOption,
+              SlideToggle, CrossPromotionToggleHider>();
     types.Add<AgeGate, AgeGateFailureHandler, AgeGatePanelNavigationButton, OpenURLButton>();
 }

@@ -26,7 +26,8 @@ void AgeGatePanelNavigationButton::Describe(TypeBuilder<AgeGatePanelNavigationBu
 
 void AgeGatePanelNavigationButton::Execute() {
     const auto open = [this] { (uiController ? uiController : FindController())->OpenPanel(panelRequest->Request()); };
-    AgeGateController::Show({this, open}, {this, [this] { onAgeGateFailed.Invoke(); }}, {this, [this] { onLoadPanel.Invoke(); }});
+    AgeGateController::Show({this, open}, {this, [this] { onAgeGateFailed.Invoke(); }},
+                            {this, [this] { onLoadPanel.Invoke(); }});
 }
 
 void OpenURLButton::Describe(TypeBuilder<OpenURLButton>& type) {

@@ -73,5 +73,6 @@ void SelectedLanguageText::OnStarted() {
 
 void SelectedLanguageText::UpdateText() {
     if (const auto label = GetObject().GetComponent<Label>())
-        label->SetText(Displayed(localizationService, localizationKeyPrefix, localizationService->GetCurrentLanguage()));
+        label->SetText(
+            Displayed(localizationService, localizationKeyPrefix, localizationService->GetCurrentLanguage()));
 }

@@ -8,13 +8,15 @@ void SelectionWindowController::Describe(TypeBuilder<SelectionWindowController>&
     type.Field("_selectionTemplate", &SelectionWindowController::_selectionTemplate);
 }
 
-void SelectionWindowController::Setup(const std::vector<std::string>& options, int defaultSelection, Action<int> onSelect) {
+void SelectionWindowController::Setup(const std::vector<std::string>& options, int defaultSelection,
+                                      Action<int> onSelect) {
     for (int i = 0; i < std::ssize(options); ++i) {
         const auto choose = [=, this] {
             onSelect(i);
             Destroy(GetObject());
         };
-        Instantiate<SelectionWindowOption>(_selectionTemplate, _contentParent)->Setup(options[i], i == defaultSelection, {this, choose});
+        Instantiate<SelectionWindowOption>(_selectionTemplate, _contentParent)
+            ->Setup(options[i], i == defaultSelection, {this, choose});
     }
     GetObject().SetActive(true);
 }

@@ -1,10 +1,9 @@
 #include "frontend/parents/SettingsMenu.h"
 
 #include "core/context/GameContext.h"
-#include "engine/ui/controls/Toggle.h"
+#include "frontend/parents/SlideToggle.h"
 
 void SettingsMenu::Describe(TypeBuilder<SettingsMenu>& type) {
-    type.Priority(-1);  // The toggles place their knobs as they start.
     type.Inject(&SettingsMenu::localizationService);
     type.Inject(&SettingsMenu::analyticsService);
     type.Inject(&SettingsMenu::audioService);
@@ -18,11 +17,14 @@ void SettingsMenu::Describe(TypeBuilder<SettingsMenu>& type) {
 void SettingsMenu::OnStarted() {
     languageSelectionField->SetOptions(localizationService->GetAllSupportedLanguages(),
                                        localizationService->GetCurrentLanguageIndex());
-    languageSelectionField->OnValueChanged.AddListener({this, [this](int index) { localizationService->ChangeLanguage(index); }});
+    languageSelectionField->OnValueChanged.AddListener(
+        {this, [this](int index) { localizationService->ChangeLanguage(index); }});
 
-    Connect(*musicToggle, audioService->IsMusicOn(), "change_music", [this](bool isOn) { audioService->SetMusic(isOn); });
+    Connect(*musicToggle, audioService->IsMusicOn(), "change_music",
+            [this](bool isOn) { audioService->SetMusic(isOn); });
     Connect(*utterancesToggle, GameContext::PlayUtterances(), "change_utterance", GameContext::SetPlayUtterances);
-    Connect(*crossPromotionToggle, GameContext::CrossPromotion(), "change_cross_promotion", GameContext::SetCrossPromotion);
+    Connect(*crossPromotionToggle, GameContext::CrossPromotion(), "change_cross_promotion",
+            GameContext::SetCrossPromotion);
     Connect(*seasonalToggle, GameContext::Season.CurrentSeason() == Season::Christmas, "change_seasonal",
             [](bool isOn) { GameContext::Season.SetSeason(isOn ? Season::Christmas : Season::None); });
 }
@@ -34,6 +36,7 @@ void SettingsMenu::Connect(Toggle& toggle, bool isOn, const char* event, std::fu
     };
     toggle.onValueChanged.AddListener({this, change});
     toggle.SetOnWithoutNotify(isOn);
+    if (auto* slide = dynamic_cast<SlideToggle*>(&toggle)) slide->AnimateCheckmark(true);  // It has started already.
 }
 
 void CrossPromotionToggleHider::OnCreated() { GetObject().SetActive(GameContext::CrossPromotion()); }

@@ -29,9 +29,8 @@ std::string CutWord(std::string_view& rest) {
 
 std::optional<float> ParseNumber(std::string_view text) {
     float number = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (error != std::errc() || stop != end || !std::isfinite(number)) return std::nullopt;
+    const auto [stop, error] = std::from_chars(text.begin(), text.end(), number);
+    if (error != std::errc() || stop != text.end() || !std::isfinite(number)) return std::nullopt;
     return number;
 }
 

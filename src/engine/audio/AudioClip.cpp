@@ -13,7 +13,7 @@ AudioClip::AudioClip(std::string oggBytes) : bytes(std::move(oggBytes)) {
     const std::vector<OggPage> pages = SplitOggPages(bytes);
     const std::string_view header = pages.front().body;
     if (!header.starts_with(VorbisSignature) || header.size() < RateOffset + 4) throw DataError("it is not Vorbis");
-    channelCount = header[ChannelsOffset];
+    channelCount = static_cast<unsigned char>(header[ChannelsOffset]);
     sampleRate = ReadLittleEndian<int>(header.substr(RateOffset));
     frameCount = pages.back().position;
     if (channelCount != 1 && channelCount != 2) throw DataError("it is neither mono nor stereo");

@@ -8,8 +8,7 @@ std::optional<Color> Color::FromHex(std::string_view text) {
     if (text.size() != 6 && text.size() != 8) return std::nullopt;
 
     std::uint32_t rgba = 0;
-    const char* end = text.data() + text.size();
-    if (std::from_chars(text.data(), end, rgba, 16).ptr != end) return std::nullopt;
+    if (std::from_chars(text.begin(), text.end(), rgba, 16).ptr != text.end()) return std::nullopt;
     if (text.size() == 6) rgba = rgba << 8 | 0xFF;
 
     const auto channel = [rgba](int shift) { return static_cast<float>(rgba >> shift & 0xFF) / 255; };

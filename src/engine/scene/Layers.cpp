@@ -58,8 +58,8 @@ void Codec<LayerMask>::Read(const Value& from, LayerMask& into, const ReadContex
 Value Codec<LayerMask>::Write(LayerMask from) {
     if (from == LayerMask::Everything()) return "Everything";
     Value::List names;
-    for (Layer layer; layer.index < Layers::Get().Names().size(); ++layer.index) {
-        if (from.Contains(layer)) names.emplace_back(layer.Name());
+    for (const std::string& name : Layers::Get().Names()) {
+        if (from.Contains(Layer::Named(name))) names.emplace_back(name);
     }
     return names;
 }

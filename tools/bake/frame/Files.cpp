@@ -30,7 +30,7 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
     fs::create_directories(fs::absolute(path).parent_path());
     const fs::path partial = path.parent_path() / fmt::format(".{:08x}.partial", std::random_device{}());
     std::ofstream file(partial, std::ios::binary);
-    file.write(bytes.data(), std::ssize(bytes));
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     file.close();
     if (!file) {
         fs::remove(partial);

@@ -31,7 +31,7 @@ std::vector<T> ReadAccessor(const tinygltf::Model& file, int index) {
     for (size_t i = 0; i < elements.size(); ++i) {
         const size_t start = view.byteOffset + accessor.byteOffset + i * accessor.ByteStride(view);
         if (size > sizeof(T) || start + size > bytes.size()) throw std::runtime_error("a model's buffer is damaged");
-        std::memcpy(&elements[i], &bytes[start], size);
+        std::memcpy(static_cast<void*>(&elements[i]), &bytes[start], size);
     }
     return elements;
 }

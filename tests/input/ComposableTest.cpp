@@ -30,8 +30,8 @@ protected:
         Vec3 scale;
     };
     static bool IsAt(const Pose& pose, const Transform& now) {
-        return Distance(pose.position, now.LocalPosition()) < 0.01f && Angle(pose.rotation, now.LocalRotation()) < 0.5f &&
-               Distance(pose.scale, now.LocalScale()) < 0.01f;
+        return Distance(pose.position, now.LocalPosition()) < 0.01f &&
+               Angle(pose.rotation, now.LocalRotation()) < 0.5f && Distance(pose.scale, now.LocalScale()) < 0.01f;
     }
 };
 
@@ -62,7 +62,8 @@ TEST_F(ComposableTest, CancellingKillsOrCompletes) {
 
 TEST_F(ComposableTest, APunchShakesItsTargetAndSettlesWhereItWas) {
     for (const auto* type : {"PunchPosition", "PunchRotation", "PunchScale"}) {
-        StageToy(fmt::format("{}: {{target: [0, 0, 30], duration: 0.6, vibrato: 2, onComplete: {{call: Tally.Add}}}}", type));
+        StageToy(fmt::format("{}: {{target: [0, 0, 30], duration: 0.6, vibrato: 2, onComplete: {{call: Tally.Add}}}}",
+                             type));
         const Pose before{Toy().LocalPosition(), Toy().LocalRotation(), Toy().LocalScale()};
         Find("Toy").GetComponent<AbstractTweenComponentOperator>()->Perform();
         StepSeconds(0.15f);

@@ -144,6 +144,12 @@ TEST_F(DraggingTest, LosingFocusDropsEveryItemWhereItIs) {
     EXPECT_THAT(cart->Items(), ElementsAre(a));
     EXPECT_FALSE(b->activelyDragged);
     EXPECT_FALSE(b->GetComponent<RigidBody>()->IsKinematic());
+
+    Lift(0);
+    Lift(1);
+    Pull(0, PlaceOf("C"), Cart);
+    Lift(0);
+    EXPECT_THAT(cart->Items(), ElementsAre(a, c));
 }
 
 TEST_F(DraggingTest, AnItemDestroyedOrSwitchedOffInMidDragFreesItsFinger) {

@@ -6,6 +6,7 @@
 #include "frontend/carousel/MainMenuStartup.h"
 #include "frontend/gates/AgeGate.h"
 #include "frontend/gates/GatedButtons.h"
+#include "frontend/gates/KidsHomeGate.h"
 #include "frontend/launch/FreeFieldsSceneLoader.h"
 #include "frontend/launch/LaunchComponents.h"
 #include "frontend/launch/LoadSceneButton.h"
@@ -14,7 +15,10 @@
 #include "frontend/parents/SelectionWindow.h"
 #include "frontend/parents/SettingsMenu.h"
 #include "frontend/parents/SlideToggle.h"
+#include "frontend/splash/AnimatedSplash.h"
 #include "frontend/splash/LoadSceneOnVideoEnd.h"
+#include "frontend/splash/SplashScreen.h"
+#include "frontend/splash/SplashSequence.h"
 
 void RegisterFrontendTypes(TypeRegistry& types) {
     using namespace Pellimore::UIFramework;
@@ -26,8 +30,9 @@ void RegisterFrontendTypes(TypeRegistry& types) {
     types.Add<MainMenuStartup, SelectionCarousel3D, CarouselItem, CharacterCarouselItem, CharacterSelectionCarousel,
               SeasonCharacterCarouselAnimationController, MainMenuCharacterSpotlight, ShadeOverlayController,
               ContentAvailabilityFeedback, MainMenuBramblecottVO>();
-    types.Add<LoadSceneOnVideoEnd>();
+    types.Add<SplashScreen, SplashSequence, AnimatedSplash, PlaySplashAnimation, LoadSceneOnVideoEnd>();
     types.Add<SettingsMenu, SelectionField, SelectedLanguageText, SelectionWindowController, SelectionWindowOption,
               SlideToggle, CrossPromotionToggleHider>();
-    types.Add<AgeGate, AgeGateFailureHandler, AgeGatePanelNavigationButton, OpenURLButton>();
+    types.Add<AgeGate, AgeGateFailureHandler, AgeGatePanelNavigationButton, OpenURLButton, SamsungAgeGateHandler,
+              SamsungKidsReload>();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/platform/Screen.h"
+#include "engine/scene/Layers.h"
 #include "frontend/carousel/CarouselItem.h"
 #include "frontend/carousel/CarouselLights.h"
 #include "frontend/panels/IUIController.h"
@@ -61,7 +63,9 @@ private:
     EventSlot<Ref<CarouselItem>, bool> itemHighlighted;
     EventSlot<Ref<CarouselItem>> itemSelected;
 
-    Vec2 pointer;  ///< Where the latest finger came down.
+    Vec2 pointer;                                  ///< Where the latest finger came down.
+    float screenHeight = float(Screen::Height());  ///< Pixels.
+    Layer UILayer;
     std::vector<int> draggingInputs;
     float activeDragAmount = 0;  ///< Degrees.
     RoutineHandle transitionRoutine;

@@ -1,5 +1,6 @@
 #include "frontend/FrontendTypes.h"
 
+#include "engine/base/StaticReset.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "frontend/carousel/CharacterCarouselItem.h"
 #include "frontend/carousel/CharacterSelectionCarousel.h"
@@ -19,6 +20,18 @@
 #include "frontend/splash/LoadSceneOnVideoEnd.h"
 #include "frontend/splash/SplashScreen.h"
 #include "frontend/splash/SplashSequence.h"
+#include "frontend/widgets/BounceToRevealLocation.h"
+#include "frontend/widgets/MapNewPackVisible.h"
+#include "frontend/widgets/MenuButtons.h"
+#include "frontend/widgets/MenuPictures.h"
+#include "frontend/widgets/SafeArea.h"
+#include "frontend/widgets/SingleInstances.h"
+
+namespace {
+
+const StaticReset reset(Pellimore::InAppReview::InAppReviewGoogleController::ForgetInstance);
+
+}  // namespace
 
 void RegisterFrontendTypes(TypeRegistry& types) {
     using namespace Pellimore::UIFramework;
@@ -33,6 +46,8 @@ void RegisterFrontendTypes(TypeRegistry& types) {
     types.Add<SplashScreen, SplashSequence, AnimatedSplash, PlaySplashAnimation, LoadSceneOnVideoEnd>();
     types.Add<SettingsMenu, SelectionField, SelectedLanguageText, SelectionWindowController, SelectionWindowOption,
               SlideToggle, CrossPromotionToggleHider>();
+    types.Add<BounceToRevealLocation, MapNewPackVisible, SafeArea, SafeAreaBoundsSetter, BounceButton, JigglingButton,
+              LongClickButton, ScrollingImage, CyclingImages>();
     types.Add<AgeGate, AgeGateFailureHandler, AgeGatePanelNavigationButton, OpenURLButton, SamsungAgeGateHandler,
               SamsungKidsReload>();
 }

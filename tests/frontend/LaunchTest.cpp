@@ -3,7 +3,7 @@
 #include "engine/input/Keyboard.h"
 #include "engine/platform/Device.h"
 #include "support/GameTest.h"
-#include "support/LoopbackServer.h"
+#include "playtest/LoopbackServer.h"
 
 namespace {
 

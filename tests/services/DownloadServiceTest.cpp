@@ -3,7 +3,7 @@
 #include "engine/assets/TextAsset.h"
 #include "services/content/ContentAssetLoader.h"
 #include "services/content/DownloadService.h"
-#include "support/LoopbackServer.h"
+#include "playtest/LoopbackServer.h"
 #include "support/ServicesTest.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/platform/Device.h"
 #include "engine/scene/SceneLoader.h"
 #include "support/EngineTest.h"
-#include "support/LoopbackServer.h"
+#include "playtest/LoopbackServer.h"
 
 namespace {
 

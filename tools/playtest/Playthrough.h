@@ -46,8 +46,9 @@ private:
     ErrorWatch errors;
     LogListener echo;
     std::unique_ptr<LoopbackServer> packServer;
-    std::optional<TemporaryFolder> dataFolder;  ///< When none was given: one for all the runs of a restart.  ///< Outlasts the game, which may be downloading from it.
-    std::optional<Window> window;  ///< Made for the first picture, and outlasts the game.
+    std::optional<TemporaryFolder> dataFolder;  ///< When none was given: one for all the runs of a restart.  ///<
+                                                ///< Outlasts the game, which may be downloading from it.
+    std::optional<Window> window;               ///< Made for the first picture, and outlasts the game.
     std::optional<App> app;
     Monkey monkey;
     std::vector<double> logicMilliseconds;

@@ -13,6 +13,8 @@ public:
     static void Describe(TypeBuilder<SplashScreen>& type);
 
     bool IsValid() const { return !splashGroups.empty(); }
+    /// The splash on show; their count once all have been shown.
+    int Pointer() const { return pointer; }
     /// Only the first press counts.
     void BackButton() override;
 

@@ -30,9 +30,9 @@ private:
     AssetRef<Sprite> newLocationSprite;
     AssetRef<ContentData> journeyData;
     Ref<RectTransform> scrollViewRect;
-    Ref<Image> lightRay;            ///< Behind the tile.
-    Ref<AudioPlayer> audioPlayer;   ///< Optional.
-    std::string preferenceKey;      ///< Holds 1 once seen.
+    Ref<Image> lightRay;           ///< Behind the tile.
+    Ref<AudioPlayer> audioPlayer;  ///< Optional.
+    std::string preferenceKey;     ///< Holds 1 once seen.
     bool hasSeen = false;
 };
 

@@ -38,7 +38,8 @@ Ref<T> InAppReviewGoogleController::Instance() {
     const std::scoped_lock lock(initLock);
     if (instanceType && *instanceType != typeid(T))
         throw std::runtime_error(
-            "FATAL: An internal error occurred: Only 1 instance of 1 subtype of InAppReviewGoogleController can exist.");
+            "FATAL: An internal error occurred: Only 1 instance of 1 subtype of InAppReviewGoogleController can "
+            "exist.");
     if (!instance) {
         instanceType = typeid(T);
         SceneObject& object = SceneObject::Create(fmt::format("{}_Singleton", TypeOf<T>().Name()));

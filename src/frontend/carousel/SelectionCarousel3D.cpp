@@ -110,7 +110,7 @@ void SelectionCarousel3D::Select() {
 void SelectionCarousel3D::OnFrame() {
     if (draggingInputs.empty()) return;
     const Touches touches = multiTouchInputService->ActiveTouches();
-    if (touches.empty()) draggingInputs.clear();
+    if (touches.empty()) return draggingInputs.clear();
     for (const TouchPtr& touch : touches) {
         if (std::ranges::count(draggingInputs, touch->index) == 0) continue;
         activeDragAmount -= touch->deltaPosition.x / screenHeight * dragSensitivity;

@@ -24,14 +24,19 @@ public:
     static inline ReactiveProperty<bool> ShowingAgeGate{false};
 
 private:
-    static constexpr std::size_t Digits = 4;
+    static constexpr int Digits = 4;
+    static constexpr int Attempts = 3;
+    static constexpr auto Blank = "____";
 
     void OnCreated() override { Instance = this; }
     void OnActivated() override { ResetAgeGate(); }
     void ResetAgeGate();
-    void SetInput(std::string digits);
+    void ClearInput();
+    void ShowInput();
     TimedRoutine CheckInput(int year);
     void AgeFailCheck();
+    void AgeFailed();
+    void ForgetOutcomes();
     void CloseAgeGate();
 
     Ref<IHardwareButtonService> hardwareButtonService;
@@ -42,7 +47,8 @@ private:
     Event<> onAgeGateFailure;
     Event<> onAgeGateCloseSuccess;
     RoutineHandle checkInputRoutine;
-    std::string yearInput;  ///< The digits so far.
+    std::string yearInput = Blank;  ///< The digits so far, then blanks.
+    int indexOfYearInput = 0;       ///< Where the next digit goes.
     int attemptsRemaining = 0;
     bool isClosed = false;
 };

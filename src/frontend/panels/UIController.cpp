@@ -61,6 +61,7 @@ TimedRoutine UIController::InstantiatePanel(AssetRef<ObjectTemplate> panel, Ref<
     activePanel = Instantiate<UIPanel>(panel, panelContainers.at(layer));
     activePanel->Setup(this);
     activePanel->SetActive(false);
+    activePanel->SetAlpha(0);
     activePanel->FadeIn(panelTransitionTime);
     if (previousPanel) previousPanel->FadeOut(panelTransitionTime);
     isOnRootPanel.Set(panelHistory.size() < 2);

@@ -28,17 +28,24 @@ void SelectionField::OnCreated() {
 }
 
 void SelectionField::OnActivated() {
-    if (!_options.empty()) SetValue(_value);
+    if (!_options.empty()) ShowValue();
 }
 
+/// Shows the selection even when it has not changed, since the options may have.
 void SelectionField::SetOptions(std::vector<std::string> options, int selection) {
     _options = std::move(options);
-    SetValue(selection);
+    _value = selection;
+    ShowValue();
 }
 
 void SelectionField::SetValue(int value) {
+    if (value == _value) return;
     _value = value;
-    _label->SetText(value >= 0 && value < std::ssize(_options) ? GetLocalizedOption(_options[value]) : "");
+    ShowValue();
+}
+
+void SelectionField::ShowValue() {
+    _label->SetText(_value >= 0 && _value < std::ssize(_options) ? GetLocalizedOption(_options[_value]) : "");
 }
 
 std::string SelectionField::GetLocalizedOption(const std::string& option) const {

@@ -15,7 +15,7 @@ public:
 
     void SetOptions(std::vector<std::string> options, int selection);
     int Value() const { return _value; }
-    /// Raises no event.
+    /// Raises no event. The label is left alone when the value is unchanged.
     void SetValue(int value);
 
     ChangeValueEvent OnValueChanged;
@@ -25,6 +25,7 @@ private:
     void OnActivated() override;
     void OnClicked();
     void HandleChoice(int index);
+    void ShowValue();
     std::string GetLocalizedOption(const std::string& option) const;
 
     Ref<Label> _label;

@@ -17,6 +17,7 @@
 #include "frontend/parents/SettingsMenu.h"
 #include "frontend/parents/SlideToggle.h"
 #include "frontend/splash/AnimatedSplash.h"
+#include "frontend/splash/AppleArcadeSplashVideoPlayer.h"
 #include "frontend/splash/LoadSceneOnVideoEnd.h"
 #include "frontend/splash/SplashScreen.h"
 #include "frontend/splash/SplashSequence.h"
@@ -43,7 +44,8 @@ void RegisterFrontendTypes(TypeRegistry& types) {
     types.Add<MainMenuStartup, SelectionCarousel3D, CarouselItem, CharacterCarouselItem, CharacterSelectionCarousel,
               SeasonCharacterCarouselAnimationController, MainMenuCharacterSpotlight, ShadeOverlayController,
               ContentAvailabilityFeedback, MainMenuBramblecottVO>();
-    types.Add<SplashScreen, SplashSequence, AnimatedSplash, PlaySplashAnimation, LoadSceneOnVideoEnd>();
+    types.Add<SplashScreen, SplashSequence, AnimatedSplash, PlaySplashAnimation, LoadSceneOnVideoEnd,
+              AppleArcadeSplashVideoPlayer>();
     types.Add<SettingsMenu, SelectionField, SelectedLanguageText, SelectionWindowController, SelectionWindowOption,
               SlideToggle, CrossPromotionToggleHider>();
     types.Add<BounceToRevealLocation, MapNewPackVisible, SafeArea, SafeAreaBoundsSetter, BounceButton, JigglingButton,

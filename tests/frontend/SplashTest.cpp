@@ -1,5 +1,6 @@
 #include "engine/input/Keyboard.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "frontend/splash/AppleArcadeSplashVideoPlayer.h"
 #include "frontend/splash/SplashScreen.h"
 #include "support/GameTest.h"
 
@@ -65,6 +66,36 @@ TEST_F(SplashTest, KeysAfterTheLastSplashAreIgnored) {
     StepSeconds(2);
     EXPECT_EQ(Pointer(), 3);
     EXPECT_FALSE(IsShown("A") || IsShown("B") || IsShown("C"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MovieTest, AMovieFillsTheScreenCutEvenlyFromTheSidesThatStickOut) {
+    const Rect wide = AppleArcadeSplashVideoPlayer::AspectFill({1920, 1080}, {1024, 768});
+    EXPECT_NEAR(wide.width, 0.75f, 1e-4f);
+    EXPECT_NEAR(wide.x, 0.125f, 1e-4f);
+    EXPECT_EQ(wide.height, 1);
+    const Rect tall = AppleArcadeSplashVideoPlayer::AspectFill({1024, 768}, {2400, 1080});
+    EXPECT_NEAR(tall.height, 0.6f, 1e-4f);
+    EXPECT_NEAR(tall.y, 0.2f, 1e-4f);
+}
+
+class MovieSplashTest : public GameTest {
+protected:
+    MovieSplashTest() {
+        StartGame("Splash");
+        LoadScene("- components: {AppleArcadeSplashVideoPlayer: {sceneToLoad: MainMenu, videoFilePath: intro.ogv}}");
+    }
+};
+
+TEST_F(MovieSplashTest, ATouchEndsTheMovieAndTheNextSceneFollows) {
+    StepSeconds(1);
+    ASSERT_TRUE(Scene::Find("Movie/Picture"));
+    EXPECT_EQ(Scene::Name(), "Test");
+    Tap("0.5,0.5");
+    EXPECT_TRUE(StepUntil([] { return Scene::Name() == "MainMenu"; }, 2));
 }
 
 }  // namespace

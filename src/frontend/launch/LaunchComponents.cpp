@@ -39,6 +39,8 @@ void JourneyLoadingIcon::OnCreated() {
 
 void JourneyLoadingIcon::OnDestroyed() { GameContext::LoadingJourneySprite = {}; }
 
+namespace Cindergrove::Initialization {
+
 void TimedSceneLoad::Describe(TypeBuilder<TimedSceneLoad>& type) {
     type.Field("sceneToLoad", &TimedSceneLoad::sceneToLoad);
     type.Field("loadSceneTime", &TimedSceneLoad::loadSceneTime);
@@ -48,3 +50,5 @@ TimedRoutine TimedSceneLoad::LoadLater() {
     if (loadSceneTime > 0) co_await Seconds(loadSceneTime);
     sceneToLoad.LoadSceneAsync();
 }
+
+}  // namespace Cindergrove::Initialization

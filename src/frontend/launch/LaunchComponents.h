@@ -39,6 +39,9 @@ private:
     Ref<Image> loadingImage;
 };
 
+namespace Cindergrove::Initialization {
+
+/// Moves on to the next scene after a while.
 class TimedSceneLoad : public SceneComponent {
 public:
     static void Describe(TypeBuilder<TimedSceneLoad>& type);
@@ -49,8 +52,12 @@ private:
     TimedRoutine LoadLater();
 
     SceneReference sceneToLoad;
-    float loadSceneTime = 4;
+    float loadSceneTime = 4;  ///< Seconds.
 };
+
+}  // namespace Cindergrove::Initialization
+
+using Cindergrove::Initialization::TimedSceneLoad;
 
 /// Where another store's build would go instead. This build leaves it alone.
 class TimedSceneLoadOverride : public SceneComponent {

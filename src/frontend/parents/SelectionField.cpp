@@ -68,6 +68,8 @@ void SelectionField::HandleChoice(int index) {
     OnValueChanged.Invoke(index);
 }
 
+namespace Pellimore::SettingsPanel {
+
 void SelectedLanguageText::Describe(TypeBuilder<SelectedLanguageText>& type) {
     type.Inject(&SelectedLanguageText::localizationService);
     type.Field("localizationKeyPrefix", &SelectedLanguageText::localizationKeyPrefix);
@@ -83,3 +85,5 @@ void SelectedLanguageText::UpdateText() {
         label->SetText(
             Displayed(localizationService, localizationKeyPrefix, localizationService->GetCurrentLanguage()));
 }
+
+}  // namespace Pellimore::SettingsPanel

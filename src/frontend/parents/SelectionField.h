@@ -37,6 +37,8 @@ private:
     Ref<ILocalizationService> _localizationService;
 };
 
+namespace Pellimore::SettingsPanel {
+
 /// Keeps the label beside it showing the current language.
 class SelectedLanguageText : public SceneComponent {
 public:
@@ -49,3 +51,7 @@ private:
     std::string localizationKeyPrefix;
     Ref<ILocalizationService> localizationService;
 };
+
+}  // namespace Pellimore::SettingsPanel
+
+using Pellimore::SettingsPanel::SelectedLanguageText;

@@ -39,4 +39,8 @@ void SettingsMenu::Connect(Toggle& toggle, bool isOn, const char* event, std::fu
     if (auto* slide = dynamic_cast<SlideToggle*>(&toggle)) slide->AnimateCheckmark(true);  // It has started already.
 }
 
+namespace Cindergrove::Scripts::Utility {
+
 void CrossPromotionToggleHider::OnCreated() { GetObject().SetActive(GameContext::CrossPromotion()); }
+
+}  // namespace Cindergrove::Scripts::Utility

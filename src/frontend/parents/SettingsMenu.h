@@ -26,7 +26,13 @@ private:
     Ref<IAudioService> audioService;
 };
 
+namespace Cindergrove::Scripts::Utility {
+
 /// Its object goes once a parent has switched cross-promotion off.
 class CrossPromotionToggleHider : public SceneComponent {
     void OnCreated() override;
 };
+
+}  // namespace Cindergrove::Scripts::Utility
+
+using Cindergrove::Scripts::Utility::CrossPromotionToggleHider;

@@ -22,7 +22,8 @@ protected:
 };
 
 TEST_F(WidgetsTest, AHoldThatFallsShortSaysSoAndOneThatLastsSaysItOnceWithoutWaitingForTheFinger) {
-    Show(R"([{name: Hold, components: {RectTransform: {size: [300, 300]}, Image: {}, LongClickButton: {fillImage: .}}}])");
+    Show(
+        R"([{name: Hold, components: {RectTransform: {size: [300, 300]}, Image: {}, LongClickButton: {fillImage: .}}}])");
     const Ref<LongClickButton> button = Find<LongClickButton>("Hold");
     int finished = 0, incomplete = 0;
     button->OnClickFinished.AddListener(Unowned([&] { ++finished; }));
@@ -73,7 +74,9 @@ TEST_F(WidgetsTest, ASlideshowTakesEachPictureInTurnOnEachImageInTurn) {
 
 class SafeAreaTest : public WidgetsTest {
 protected:
-    SafeAreaTest() { Screen::Get().SetMetrics({.size = {2000, 1000}, .insets = {.left = 100, .right = 100, .top = 50}}); }
+    SafeAreaTest() {
+        Screen::Get().SetMetrics({.size = {2000, 1000}, .insets = {.left = 100, .right = 100, .top = 50}});
+    }
 };
 
 TEST_F(SafeAreaTest, OnlyTheChosenAxisFollowsTheSafeArea) {

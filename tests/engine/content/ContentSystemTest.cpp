@@ -9,8 +9,8 @@
 #include "engine/content/ContentSystem.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/SceneLoader.h"
-#include "support/EngineTest.h"
 #include "playtest/LoopbackServer.h"
+#include "support/EngineTest.h"
 
 namespace {
 

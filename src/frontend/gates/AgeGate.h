@@ -53,9 +53,9 @@ private:
     bool isClosed = false;
 };
 
-namespace AgeGateController {
-
-/// Opens a new gate.
-void Show(Action<> success, Action<> failure, Action<> close = {});
-
-}  // namespace AgeGateController
+/// Where every part of the game asks for a grown-up.
+class AgeGateController : public SceneComponent {
+public:
+    /// Opens a new gate.
+    static void Show(Action<> success, Action<> failure, Action<> close = {});
+};

@@ -4,6 +4,8 @@
 
 #include "engine/input/EventSystem.h"
 
+namespace Pellimore::Utils {
+
 void SelectionCarousel3D::Describe(TypeBuilder<SelectionCarousel3D>& type) {
     using Self = SelectionCarousel3D;
     type.Inject(&Self::multiTouchInputService);
@@ -140,3 +142,5 @@ bool SelectionCarousel3D::IsPointerOverInterface() const {
     return std::ranges::any_of(EventSystem::Current()->RaycastAll(pointer),
                                [&](const PointerHit& hit) { return hit.object->GetLayer() == UILayer; });
 }
+
+}  // namespace Pellimore::Utils

@@ -7,6 +7,8 @@
 #include "frontend/panels/IUIController.h"
 #include "input/touch/MultiTouchInputService.h"
 
+namespace Pellimore::Utils {
+
 /// Items on an arc round the camera. A drag, or a tap on a neighbour, brings one to the front; a tap there selects it.
 class SelectionCarousel3D : public SceneComponent {
 public:
@@ -70,3 +72,7 @@ private:
     float activeDragAmount = 0;  ///< Degrees.
     RoutineHandle transitionRoutine;
 };
+
+}  // namespace Pellimore::Utils
+
+using Pellimore::Utils::SelectionCarousel3D;

@@ -21,11 +21,15 @@ void SceneTransitionButton::Execute() {
                             Unowned([scene = sceneAsset](Ref<UIPanel>) { scene.LoadSceneAsync(); }));
 }
 
+namespace Cindergrove::UI {
+
 void PlayPackButton::Describe(TypeBuilder<PlayPackButton>& type) {
     type.Inject(&PlayPackButton::uiController);
     type.Field("panelRequest", &PlayPackButton::panelRequest);
     type.Operation("ShowPanel", &PlayPackButton::ShowPanel);
 }
+
+}  // namespace Cindergrove::UI
 
 void JourneyLoadingIcon::Describe(TypeBuilder<JourneyLoadingIcon>& type) {
     type.Field("loadingImage", &JourneyLoadingIcon::loadingImage);

@@ -17,6 +17,9 @@ private:
     bool saveNavigationHistory = false;
 };
 
+namespace Cindergrove::UI {
+
+/// Opens a pack's panel.
 class PlayPackButton : public SceneComponent {
 public:
     static void Describe(TypeBuilder<PlayPackButton>& type);
@@ -26,6 +29,10 @@ private:
     Ref<IUIController> uiController;
     AssetRef<PanelRequestData> panelRequest;
 };
+
+}  // namespace Cindergrove::UI
+
+using Cindergrove::UI::PlayPackButton;
 
 /// Shows the picture of the journey that is being launched.
 class JourneyLoadingIcon : public SceneComponent {

@@ -13,6 +13,8 @@ std::string Displayed(Ref<ILocalizationService> terms, const std::string& catego
 
 }  // namespace
 
+namespace Pellimore::ParentCenter {
+
 void SelectionField::Describe(TypeBuilder<SelectionField>& type) {
     type.InjectOptional(&SelectionField::_localizationService);
     type.Field("_label", &SelectionField::_label);
@@ -67,6 +69,8 @@ void SelectionField::HandleChoice(int index) {
     SetValue(index);
     OnValueChanged.Invoke(index);
 }
+
+}  // namespace Pellimore::ParentCenter
 
 namespace Pellimore::SettingsPanel {
 

@@ -6,6 +6,8 @@
 
 class Label;
 
+namespace Pellimore::ParentCenter {
+
 /// Shows one of several options, and opens a list of them when its button is clicked.
 class SelectionField : public SceneComponent {
 public:
@@ -36,6 +38,10 @@ private:
     int _value = 0;
     Ref<ILocalizationService> _localizationService;
 };
+
+}  // namespace Pellimore::ParentCenter
+
+using Pellimore::ParentCenter::SelectionField;
 
 namespace Pellimore::SettingsPanel {
 

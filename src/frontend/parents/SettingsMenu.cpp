@@ -3,6 +3,8 @@
 #include "core/context/GameContext.h"
 #include "frontend/parents/SlideToggle.h"
 
+namespace Pellimore::ParentCenter {
+
 void SettingsMenu::Describe(TypeBuilder<SettingsMenu>& type) {
     type.Inject(&SettingsMenu::localizationService);
     type.Inject(&SettingsMenu::analyticsService);
@@ -38,6 +40,8 @@ void SettingsMenu::Connect(Toggle& toggle, bool isOn, const char* event, std::fu
     toggle.SetOnWithoutNotify(isOn);
     if (auto* slide = dynamic_cast<SlideToggle*>(&toggle)) slide->AnimateCheckmark(true);  // It has started already.
 }
+
+}  // namespace Pellimore::ParentCenter
 
 namespace Cindergrove::Scripts::Utility {
 

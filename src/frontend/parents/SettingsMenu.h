@@ -6,6 +6,8 @@
 
 class Toggle;
 
+namespace Pellimore::ParentCenter {
+
 /// The parents' settings. Each takes effect at once.
 class SettingsMenu : public SceneComponent {
 public:
@@ -25,6 +27,10 @@ private:
     Ref<AnalyticsService> analyticsService;
     Ref<IAudioService> audioService;
 };
+
+}  // namespace Pellimore::ParentCenter
+
+using Pellimore::ParentCenter::SettingsMenu;
 
 namespace Cindergrove::Scripts::Utility {
 

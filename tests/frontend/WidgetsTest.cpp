@@ -1,4 +1,7 @@
+#include "engine/animation/Animator.h"
 #include "engine/input/Touchscreen.h"
+#include "engine/platform/Preferences.h"
+#include "engine/tween/Tweens.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"
@@ -70,6 +73,23 @@ TEST_F(WidgetsTest, ASlideshowTakesEachPictureInTurnOnEachImageInTurn) {
     expectShown("A", "thumbnails/Journey-Snowfields");
     StepSeconds(4);
     expectShown("B", "thumbnails/Journey-Meadow");
+}
+
+TEST_F(WidgetsTest, TheFarmButtonPulsesUntilTheFarmHasBeenSeen) {
+    const std::string button = R"([{name: Farm, components: {Image: {}, BounceButton: {image: .}}}])";
+    Show(button);
+    EXPECT_TRUE(Tweens::IsTweening(Find("Farm").GetTransform()));
+    Preferences::SetInt("hasSeenBrindlefold", 1);
+    Show(button);
+    EXPECT_FALSE(Tweens::IsTweening(Find("Farm").GetTransform()));
+}
+
+TEST_F(WidgetsTest, AButtonJigglesWhenItHasNoRequirementsOrOneIsMet) {
+    Show(R"(
+    - {name: Free, components: {Animator: {}, JigglingButton: {buttonAnimator: .}}}
+    - {name: Wintry, components: {Animator: {}, JigglingButton: {buttonAnimator: ., requirements: [seasons/christmas]}}})");
+    EXPECT_TRUE(Find<Animator>("Free")->GetBool("Jiggle"));
+    EXPECT_FALSE(Find<Animator>("Wintry")->GetBool("Jiggle"));
 }
 
 class SafeAreaTest : public WidgetsTest {

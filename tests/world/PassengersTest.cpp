@@ -21,7 +21,40 @@ protected:
         StartJourney();
         return *Find<Human>("Girl");
     }
+
+    /// What the passenger does, state by state, while the train comes, stands for 5 s, goes, and stands and goes again.
+    std::vector<std::string> StatesAsTheTrainCallsTwice(const Human& human) {
+        std::vector<std::string> states;
+        const auto watch = [&](float seconds) {
+            for (float time = 0; time < seconds; time += 1 / 60.0f, Step()) {
+                const std::string state = TypeInfo::Of(human).FindField("currentState")->Get(human).AsText();
+                if (states.empty() || states.back() != state) states.push_back(state);
+            }
+        };
+        for (const float standing : {5.0f, 1.0f}) {
+            Train().HandleGoButtonPressed();
+            watch(1.2f);
+            Train().HandleGoButtonReleased();
+            Train().HandleBreakButtonPressed();
+            watch(standing);
+            Train().HandleBreakButtonReleased();
+        }
+        return states;
+    }
 };
+
+TEST_F(PassengersTest, APassengerByTheLineCheersAStopAndWavesTheTrainOffOnceAVisit) {
+    LoadJourney(
+        "",
+        "- {name: Verge, layer: Ground, position: [14, -0.5, 4], components: {BoxCollider: {size: [6, 1, 3]}}}\n"
+        "- {from: passengers/girl, position: [14, 0, 4], components: {Human: {groundLevel: 0}}}\n");
+    StartJourney();
+    const std::vector<std::string> states = StatesAsTheTrainCallsTwice(*Find<Human>("Girl"));
+    EXPECT_EQ(std::ranges::count(states, "CheeringState"), 1) << fmt::format("{}", fmt::join(states, " "));
+    EXPECT_EQ(std::ranges::count(states, "WaveFarewellState"), 1) << fmt::format("{}", fmt::join(states, " "));
+    EXPECT_LT(std::ranges::find(states, "CheeringState"), std::ranges::find(states, "WaveFarewellState"));
+    EXPECT_EQ(states.back(), "IdleState") << "not waving again as the train goes a second time";
+}
 
 TEST_F(PassengersTest, QueuedActionsAndTurnsWaitForTheEndOfACheer) {
     Human& girl = LoadGirl();

@@ -16,6 +16,7 @@
 #include "services/dialogs/ModalDialog.h"
 #include "services/localization/LocalizedText.h"
 #include "services/platform/SupportIdentifier.h"
+#include "services/quality/QualityControl.h"
 
 void RegisterServiceTypes(TypeRegistry& types) {
     types.Add<AnalyticsServiceInstaller, AudioServiceInstaller, RemoteConfigurationServiceInstaller,
@@ -28,5 +29,6 @@ void RegisterServiceTypes(TypeRegistry& types) {
     types.Add<ConsoleView, ConsoleCameraFix>();
     types.Add<HardwareBackHandler, HardwareBackUnRegister, QuitGameHardwareBackHandler>();
     types.Add<DownloadService, SmokeTransition, ModalDialogService, ModalDialog, SupportIdentifierController>();
+    types.Add<QualityControl>();
     types.Add<LocalizedText, LocalizedRichText, LocalizedTextMultiPlatforms, LocalizedRichTextMultiPlatforms>();
 }

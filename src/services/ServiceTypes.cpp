@@ -12,6 +12,7 @@
 #include "services/console/ConsoleCameraFix.h"
 #include "services/console/ConsoleView.h"
 #include "services/content/DownloadService.h"
+#include "services/content/RoutineService.h"
 #include "services/content/SmokeTransition.h"
 #include "services/dialogs/ModalDialog.h"
 #include "services/localization/LocalizedText.h"
@@ -29,6 +30,6 @@ void RegisterServiceTypes(TypeRegistry& types) {
     types.Add<ConsoleView, ConsoleCameraFix>();
     types.Add<HardwareBackHandler, HardwareBackUnRegister, QuitGameHardwareBackHandler>();
     types.Add<DownloadService, SmokeTransition, ModalDialogService, ModalDialog, SupportIdentifierController>();
-    types.Add<QualityControl>();
+    types.Add<QualityControl, RoutineService>();
     types.Add<LocalizedText, LocalizedRichText, LocalizedTextMultiPlatforms, LocalizedRichTextMultiPlatforms>();
 }

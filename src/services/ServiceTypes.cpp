@@ -15,6 +15,7 @@
 #include "services/content/RoutineService.h"
 #include "services/content/SmokeTransition.h"
 #include "services/dialogs/ModalDialog.h"
+#include "services/localisation/LocalisationService.h"
 #include "services/localization/LocalizedText.h"
 #include "services/platform/SupportIdentifier.h"
 #include "services/quality/QualityControl.h"
@@ -30,6 +31,6 @@ void RegisterServiceTypes(TypeRegistry& types) {
     types.Add<ConsoleView, ConsoleCameraFix>();
     types.Add<HardwareBackHandler, HardwareBackUnRegister, QuitGameHardwareBackHandler>();
     types.Add<DownloadService, SmokeTransition, ModalDialogService, ModalDialog, SupportIdentifierController>();
-    types.Add<QualityControl, RoutineService>();
+    types.Add<QualityControl, RoutineService, Pellimore::Localisation::LocalisationService>();
     types.Add<LocalizedText, LocalizedRichText, LocalizedTextMultiPlatforms, LocalizedRichTextMultiPlatforms>();
 }

@@ -19,6 +19,7 @@
 #include "services/localization/LocalizedText.h"
 #include "services/platform/SupportIdentifier.h"
 #include "services/quality/QualityControl.h"
+#include "services/remoteconfig/S3RemoteConfig.h"
 
 void RegisterServiceTypes(TypeRegistry& types) {
     types.Add<AnalyticsServiceInstaller, AudioServiceInstaller, RemoteConfigurationServiceInstaller,
@@ -32,5 +33,7 @@ void RegisterServiceTypes(TypeRegistry& types) {
     types.Add<HardwareBackHandler, HardwareBackUnRegister, QuitGameHardwareBackHandler>();
     types.Add<DownloadService, SmokeTransition, ModalDialogService, ModalDialog, SupportIdentifierController>();
     types.Add<QualityControl, RoutineService, Pellimore::Localisation::LocalisationService>();
+    types.Add<Pellimore::Configuration::Remote::S3RemoteConfig,
+              Pellimore::Configuration::Remote::S3RemoteConfigEditor>();
     types.Add<LocalizedText, LocalizedRichText, LocalizedTextMultiPlatforms, LocalizedRichTextMultiPlatforms>();
 }

@@ -20,6 +20,7 @@
 #include "services/platform/SupportIdentifier.h"
 #include "services/quality/QualityControl.h"
 #include "services/remoteconfig/S3RemoteConfig.h"
+#include "services/support/FileSystemService.h"
 
 void RegisterServiceTypes(TypeRegistry& types) {
     types.Add<AnalyticsServiceInstaller, AudioServiceInstaller, RemoteConfigurationServiceInstaller,

@@ -5,10 +5,7 @@
 namespace Pellimore::DebugUtility {
 
 /// An overlay that does nothing, for a service that has no window.
-class IDebugOverlayBase {
-public:
-    virtual ~IDebugOverlayBase() = default;
-};
+class NullDebugOverlay {};
 
 /// Records no log and maps no attribute.
 class NullDebugService : public DebugWindow::IDebugService {
@@ -26,13 +23,14 @@ public:
     };
 
     DebugWindow::ILogHistory& LogHistory() override { return logHistory; }
+    const NullDebugOverlay& GetDebugOverlay() const { return DebugOverlay; }
     bool TryGetAttributeMapping(DebugWindow::IDebugAttributeMapping*& mapping) override {
         mapping = nullptr;
         return false;
     }
 
 private:
-    IDebugOverlayBase DebugOverlay;
+    NullDebugOverlay DebugOverlay;
     NullLogHistoryService logHistory;
 };
 

@@ -22,16 +22,23 @@ public:
 
 namespace UI::InputFields {
 
+class IInputField {
+public:
+    virtual ~IInputField() = default;
+    virtual Event<const Value&>& UserChangedValue() = 0;
+    virtual bool IsUserEditing() const = 0;
+    virtual void BindValueModel(std::shared_ptr<const IValueModel> model) = 0;
+    virtual void UpdateDisplayValue() = 0;
+};
+
 /// Shows one value, and raises what the user sets. Showing never notifies, or it would write the value back.
-class BaseInputField : public SceneComponent {
+class BaseInputField : public SceneComponent, public IInputField {
 public:
     static void Describe(TypeBuilder<BaseInputField>& type);
 
-    Event<const Value&>& UserChangedValue() { return userChangedValue; }
+    Event<const Value&>& UserChangedValue() override { return userChangedValue; }
     /// Drops the listeners of the last model.
-    void BindValueModel(std::shared_ptr<const IValueModel> model);
-    virtual bool IsUserEditing() const = 0;
-    virtual void UpdateDisplayValue() = 0;
+    void BindValueModel(std::shared_ptr<const IValueModel> model) override;
 
 protected:
     virtual bool TryBindValueModel() = 0;

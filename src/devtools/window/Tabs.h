@@ -50,6 +50,7 @@ public:
 class IOverlayMemberViewFactory {
 public:
     virtual ~IOverlayMemberViewFactory() = default;
+    virtual const std::type_info& DataProviderType() const = 0;
     virtual bool Accepts(const IDataProvider& provider) const = 0;
     virtual bool TryCreateView(Ref<Transform> parent, Ref<Transform>& view) const = 0;
     virtual const IMemberUIFactory& UIFactory() const = 0;
@@ -71,6 +72,7 @@ class MemberViewFactory : public DataAsset, public IOverlayMemberViewFactory {
 public:
     static void Describe(TypeBuilder<MemberViewFactory>& type);
 
+    const std::type_info& DataProviderType() const override { return typeid(IMemberCollectionProvider); }
     /// Member collections.
     bool Accepts(const IDataProvider& provider) const override;
     bool TryCreateView(Ref<Transform> parent, Ref<Transform>& view) const override;

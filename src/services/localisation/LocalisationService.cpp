@@ -43,8 +43,9 @@ void LocalisationService::ReadLocales() {
         if (const auto document = ReadResource(SupportedLocalesPath))
             locales = LocaleSerializer::Deserialize(*document);
     } catch (const std::exception& failure) {
-        LogTagged(LogKind::Error, "LocalisationManager::ReadLocales - An exception of type '{}' occurred loading '{}'",
-                  TypeOfFailure(failure), "Data/Locales");
+        LogTagged(LogKind::Error,
+                  "LocalisationManager::ReadLocales - An exception of type '{}' occurred loading 'Data/Locales'",
+                  TypeOfFailure(failure));
         Log::Exception(failure);
         locales.clear();
     }

@@ -123,8 +123,9 @@ void QualityControl::DetectQualityLevel() {
 }
 
 void QualityControl::SetQuality(QualityLevels level) {
-    static constexpr std::array Names{"Low", "Medium", "High"};
-    Log::Info("Quality Level set to {}", Names.at(static_cast<std::size_t>(level)));
+    static constexpr std::array Lines{"Quality Level set to Low", "Quality Level set to Medium",
+                                      "Quality Level set to High"};
+    Log::Info("{}", Lines.at(static_cast<std::size_t>(level)));
     frameScore = 0;
     QualityLevel = level;
     Preferences::SetInt(QualityKey, static_cast<int>(level));

@@ -74,7 +74,7 @@ void S3RemoteConfig::StartService() {
 
 void S3RemoteConfig::AddRemoteConfigUpdatedListener(Action<IRemoteConfig&> listener) {
     if (isReady) listener(*this);
-    updated.AddListener(std::move(listener));
+    RemoteConfigUpdatedEvent.AddListener(std::move(listener));
 }
 
 const RemoteValue* S3RemoteConfig::FindValue(const std::string& key) const {
@@ -162,7 +162,7 @@ bool S3RemoteConfig::Parse(std::string_view document) {
     try {
         configVars = ParseRemoteConfigDocument(document);
         isReady = true;
-        updated.Invoke(*this);
+        RemoteConfigUpdatedEvent.Invoke(*this);
         return true;
     } catch (const std::exception& failure) {
         Log::Exception(failure, this);
@@ -193,7 +193,7 @@ void S3RemoteConfig::Add(const Arguments& arguments) {
     const std::string described =
         fmt::format("key \"{}\" with value \"{}\" of type \"{}\"", key, arguments[1], TypeNameOf(value));
     ConsoleView::Echo((isReplacing ? "Temporarily replacing existing " : "Temporarily added new ") + described);
-    updated.Invoke(*this);
+    RemoteConfigUpdatedEvent.Invoke(*this);
 }
 
 void S3RemoteConfigEditor::StartWatching() { StartRoutine(Watch()); }

@@ -30,7 +30,7 @@ public:
 
     void AddRemoteConfigUpdatedListener(Action<IRemoteConfig&> listener) override;
     void RemoveRemoteConfigUpdatedListener(const Action<IRemoteConfig&>& listener) override {
-        updated.RemoveListener(listener);
+        RemoteConfigUpdatedEvent.RemoveListener(listener);
     }
     const std::string& Environment() const override { return environment; }
     void SetEnvironment(std::string newEnvironment) override { environment = std::move(newEnvironment); }
@@ -70,7 +70,7 @@ private:
     std::string remoteConfigPath;
     std::string environment = "production";
     RemoteValues configVars;
-    Event<IRemoteConfig&> updated;
+    Event<IRemoteConfig&> RemoteConfigUpdatedEvent;
 };
 
 /// Also watches the cached file, and reads it again when it changes.

@@ -51,7 +51,7 @@ const std::string& FileSystemService::Uuid() {
 }
 
 void FileSystemService::OnStarted() {
-    FileSystemLog::Instance();
+    fileSystemLog = &FileSystemLog::Instance();
     remoteConfig = ServiceContainer::GetService<IRemoteConfig>();
     if (remoteConfig) remoteConfig->AddRemoteConfigUpdatedListener({this, &FileSystemService::OnRemoteConfigUpdated});
     SetUp();
@@ -98,7 +98,8 @@ TimedRoutine FileSystemService::Upload(Observer<bool> observer) {
     fileObserver = observer;
     filename = "file-" + AppIdentifier() + Archiver::Extension;
     destpath = (Device::DataFolder() / filename).string();
-    FileSystemLog::Instance().DisposeFileStream();  // The next message opens it again.
+    if (!fileSystemLog) fileSystemLog = &FileSystemLog::Instance();
+    fileSystemLog->DisposeFileStream();  // The next message opens it again.
     try {
         Archiver::Compress(savepath, destpath, true);
     } catch (const std::exception& failure) {

@@ -4,6 +4,7 @@
 #include "engine/events/Observable.h"
 #include "engine/routines/TimedRoutine.h"
 #include "services/remoteconfig/IRemoteConfig.h"
+#include "services/startup/FileSystemLog.h"
 
 namespace Pellimore::Support {
 
@@ -64,6 +65,7 @@ private:
     bool remoteConfigReady = false;
     std::optional<Observer<bool>> fileObserver;
     Ref<Configuration::Remote::IRemoteConfig> remoteConfig;
+    Ref<Logs::FileSystemLog> fileSystemLog;
 };
 
 }  // namespace Pellimore::Support

@@ -110,12 +110,14 @@ TEST_F(RemoteConfigTest, ABrokenOrEmptyCacheIsFetchedAgain) {
 
 TEST_F(RemoteConfigTest, FailuresAreRetriedAMinuteLaterAndBadFilesChangeNothing) {
     S3RemoteConfig& config = RemoteConfigFactory::Create("test");
-    AwaitRequests(1);
-    EXPECT_EQ(log.Count("Error downloading remote config:HTTP 404, trying again in 60 seconds"), 1);
+    const std::string retrying = "Error downloading remote config:HTTP 404, trying again in 60 seconds";
+    AwaitNetwork([&] { return log.Count(retrying) > 0; });
+    EXPECT_EQ(log.Count(retrying), 1);
     ServeFile(R"(<AppRemoteConfig><ConfigVar Name="a" Value="1"/><ConfigVar Name="a" Value="2"/></AppRemoteConfig>)");
     StepSeconds(59);
     EXPECT_EQ(server.Requests().size(), 1u);
     StepSeconds(2);
+    AwaitNetwork([&] { return log.Count("the key a is repeated") > 0; });
     AwaitRequests(3);
     EXPECT_THAT(Methods(), ElementsAre("HEAD", "HEAD", "GET"));
     EXPECT_FALSE(config.IsReady()) << "a key named twice spoils the whole file";
@@ -158,8 +160,10 @@ TEST_F(RemoteConfigTest, TheEditorsCopyRereadsItsFileWhenItChanges) {
     config.SetEnvironment("test");
     AwaitNetwork([&] { return config.IsOnDisk(); });
     StepSeconds(2.5f);
+    log.TakeFailures();  // The watcher may have noted the file just before the download was stored.
+    const int before = log.Count("Local remote config file changed, reloading...");
     ASSERT_TRUE(Files::WriteAtomically(config.Path(), R"(<ConfigVar Name="count" Value="8"/>)"));
-    AwaitNetwork([&] { return log.Count("Local remote config file changed, reloading...") > 0; });
+    AwaitNetwork([&] { return log.Count("Local remote config file changed, reloading...") > before; });
     Step(10);
     int count = 0;
     EXPECT_TRUE(config.TryGetValue("count", count));

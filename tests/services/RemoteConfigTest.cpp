@@ -163,10 +163,9 @@ TEST_F(RemoteConfigTest, TheEditorsCopyRereadsItsFileWhenItChanges) {
     log.TakeFailures();  // The watcher may have noted the file just before the download was stored.
     const int before = log.Count("Local remote config file changed, reloading...");
     ASSERT_TRUE(Files::WriteAtomically(config.Path(), R"(<ConfigVar Name="count" Value="8"/>)"));
-    AwaitNetwork([&] { return log.Count("Local remote config file changed, reloading...") > before; });
-    Step(10);
     int count = 0;
-    EXPECT_TRUE(config.TryGetValue("count", count));
+    AwaitNetwork([&] { return config.TryGetValue("count", count) && count == 8; });
+    EXPECT_EQ(log.Count("Local remote config file changed, reloading..."), before + 1);
     EXPECT_EQ(count, 8);
     EXPECT_THAT(log.TakeFailures(), ElementsAre("[RemoteConfig] Local remote config file changed, reloading..."));
 }

@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "core/CoreTypes.h"
+#include "devtools/DevtoolsTypes.h"
 #include "engine/input/AppLifecycle.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/ObjectTemplate.h"
@@ -29,6 +30,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterStopTypes(types);
     RegisterWorldTypes(types);
     RegisterFrontendTypes(types);
+    RegisterDevtoolsTypes(types);
     // Keep one folder to a line.
 }
 

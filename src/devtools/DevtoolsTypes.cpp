@@ -15,7 +15,9 @@ void RegisterDevtoolsTypes(TypeRegistry& types) {
     types.Add<DebugTimeScaleUtility, Pellimore::AssetValidation::RuntimeSceneValidator>();
     types.Add<Pellimore::AppIcons::AppIconCatalog, Pellimore::AppIcons::AlternateIconsDemo>();
     types.Add<DebugOverlay, TabButton, ScrollViewList, ConsoleViewFactory, MemberViewFactory>();
-    types.Add<ConsoleUI, LogMessageUI, CanvasDragger, CanvasResizer, SafeAreaBoundsSetter>();
+    types.Add<ConsoleUI, LogMessageUI, CanvasDragger, CanvasResizer>();
+    // The menu's widget of the same name holds the plain one.
+    types.Add("DebugWindow.SafeAreaBoundsSetter", TypeOf<SafeAreaBoundsSetter>());
     types.Add<FieldUiFactory, MemberUIComponentFactory, InputFieldContainer, DebugWindowLabel, DebugWindowField>();
     types.Add<DebugWindowListField, ListItemField, DebugWindowMethod>();
     types.Add<TextField, ToggleField, SliderField, ColorField>();

@@ -1,9 +1,9 @@
 #include <thread>
 
 #include "engine/content/ContentSystem.h"
+#include "playtest/LoopbackServer.h"
 #include "services/content/ContentCacheManager.h"
 #include "services/content/RoutineService.h"
-#include "support/LoopbackServer.h"
 #include "support/ServicesTest.h"
 
 namespace {

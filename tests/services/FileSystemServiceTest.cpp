@@ -3,12 +3,12 @@
 #include "core/ServiceContainer.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
+#include "playtest/LoopbackServer.h"
 #include "services/platform/SupportIdentifier.h"
 #include "services/remoteconfig/S3RemoteConfig.h"
 #include "services/startup/FileSystemLog.h"
 #include "services/support/Archiver.h"
 #include "services/support/FileSystemService.h"
-#include "support/LoopbackServer.h"
 #include "support/ServicesTest.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "playtest/LoopbackServer.h"
 #include "services/console/ConsoleView.h"
 #include "services/remoteconfig/S3RemoteConfig.h"
-#include "support/LoopbackServer.h"
 #include "support/ServicesTest.h"
 
 namespace {

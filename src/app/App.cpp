@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "core/CoreTypes.h"
+#include "creator/CreatorTypes.h"
 #include "engine/input/AppLifecycle.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/ObjectTemplate.h"
@@ -28,6 +29,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterJunctionTypes(types);
     RegisterStopTypes(types);
     RegisterWorldTypes(types);
+    RegisterCreatorTypes(types);
     RegisterFrontendTypes(types);
     // Keep one folder to a line.
 }

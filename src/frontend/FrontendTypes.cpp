@@ -7,6 +7,7 @@
 #include "frontend/gates/AgeGate.h"
 #include "frontend/gates/GatedButtons.h"
 #include "frontend/launch/FreeFieldsSceneLoader.h"
+#include "frontend/launch/GameModeSelection.h"
 #include "frontend/launch/LaunchComponents.h"
 #include "frontend/launch/LoadSceneButton.h"
 #include "frontend/panels/CanvasSizeAdjuster.h"
@@ -26,7 +27,7 @@ void RegisterFrontendTypes(TypeRegistry& types) {
     types.Add<MainMenuStartup, SelectionCarousel3D, CarouselItem, CharacterCarouselItem, CharacterSelectionCarousel,
               SeasonCharacterCarouselAnimationController, MainMenuCharacterSpotlight, ShadeOverlayController,
               ContentAvailabilityFeedback, MainMenuBramblecottVO>();
-    types.Add<LoadSceneOnVideoEnd>();
+    types.Add<LoadSceneOnVideoEnd, GameModeSelection>();
     types.Add<SettingsMenu, SelectionField, SelectedLanguageText, SelectionWindowController, SelectionWindowOption,
               SlideToggle, CrossPromotionToggleHider>();
     types.Add<AgeGate, AgeGateFailureHandler, AgeGatePanelNavigationButton, OpenURLButton>();

@@ -113,9 +113,38 @@ void JourneyMaker::BootstrapPersistance(std::span<const TrackSegment> savedTrack
     const std::vector<TrackSegment> saved(savedTracks.begin(), savedTracks.end());
     for (const TrackSegment& record : saved) {
         if (std::ranges::find(kept, record) != kept.end()) continue;
+        if (!IsRestorable(record)) {
+            Log::Warning("A saved piece cannot be laid, and is passed over");
+            continue;
+        }
         LayNewRailSegment(false, true, record.StartPos(), record.StartRotation(), record.EndPosition(),
                           record.EndRotation());
     }
+}
+
+/// Only what the arrows could have laid: finite, one or two cells long, on the table, with true rotations. Anything
+/// else in a saved map would make rails that cannot be built or driven, or that never end.
+bool JourneyMaker::IsRestorable(const TrackSegment& record) const {
+    constexpr float ShortestShare = 0.5f, LongestShare = 2.5f, UnitLength = 1e-3f;
+    const Vec3 start = record.StartPos(), end = record.EndPosition();
+    const auto isFinite = [](auto v) {
+        for (int i = 0; i < v.length(); ++i) {
+            if (!std::isfinite(v[i])) return false;
+        }
+        return true;
+    };
+    if (!isFinite(start) || !isFinite(end) || !isFinite(record.StartRotation()) || !isFinite(record.EndRotation())) {
+        return false;
+    }
+    const auto isUnit = [](Quat q) { return std::abs(glm::length(q) - 1) < UnitLength; };
+    const float length = Distance(start, end);
+    const auto isNearTable = [&](Vec3 point) {
+        const Vec3 margin(2 * gridSize), low = groundBounds.min - margin, high = groundBounds.max + margin;
+        return low.x <= point.x && point.x <= high.x && low.z <= point.z && point.z <= high.z &&
+               std::abs(point.y) <= margin.y;
+    };
+    return isUnit(record.StartRotation()) && isUnit(record.EndRotation()) && length >= ShortestShare * gridSize &&
+           length <= LongestShare * gridSize && isNearTable(start) && isNearTable(end);
 }
 
 Ref<TrainRails> JourneyMaker::LayNewRailSegment(bool persist, bool isInitialization, Vec3 startPos, Quat startRotation,

@@ -69,6 +69,7 @@ private:
     void BootstrapPersistance(std::span<const TrackSegment> savedTracks);
     Ref<TrainRails> NewRailSegment(Vec3 nodePosition_A, Quat nodeRotation_A, Vec3 nodePosition_B, Quat nodeRotation_B);
     Ref<TrainRails> NewBridge(Vec3 bridgeStartPos, Quat bridgeStartRotation, Vec3 bridgeEndPos, Quat bridgeEndRotation);
+    bool IsRestorable(const TrackSegment& record) const;
     bool ClosesLoop(const TrainRails& laid) const;
     void EmitDust(const TrainRails& railSegment);
     bool IsLive(const TrainRails& railSegment) const;

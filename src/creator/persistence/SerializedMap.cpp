@@ -7,6 +7,8 @@ namespace {
 /// Keys stay in the order written, and numbers are single precision, so that they read back exactly.
 using Json =
     nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+/// Read in double precision, so that a number too large for a float still reads (as infinite) and spoils only itself.
+using ReadJson = nlohmann::ordered_json;
 using Prop = SerializedMap::Prop;
 
 Json Write(Vec3 v) { return {{"x", v.x}, {"y", v.y}, {"z", v.z}}; }
@@ -23,45 +25,53 @@ Json Write(const TrackSegment& segment) {
 Json Write(const Prop& prop) { return {{"Id", prop.Id()}, {"Position", Write(prop.Position())}}; }
 
 /// A member of an object, or null when it is missing or the value is no object.
-const Json& Member(const Json& object, const char* key) {
-    static const Json missing;
+const ReadJson& Member(const ReadJson& object, const char* key) {
+    static const ReadJson missing;
     if (!object.is_object()) return missing;
     const auto found = object.find(key);
     return found == object.end() ? missing : *found;
 }
 
-float ReadNumber(const Json& object, const char* key, float fallback) {
-    const Json& value = Member(object, key);
-    return value.is_number() ? value.get<float>() : fallback;
+/// Beyond a float's range a number reads as infinite, which the builder then refuses.
+float ToFloat(double value) {
+    constexpr double Largest = std::numeric_limits<float>::max();
+    if (std::abs(value) > Largest)
+        return std::copysign(std::numeric_limits<float>::infinity(), float(value > 0 ? 1 : -1));
+    return float(value);
 }
 
-Vec3 ReadVector(const Json& value) {
+float ReadNumber(const ReadJson& object, const char* key, float fallback) {
+    const ReadJson& value = Member(object, key);
+    return value.is_number() ? ToFloat(value.get<double>()) : fallback;
+}
+
+Vec3 ReadVector(const ReadJson& value) {
     return {ReadNumber(value, "x", 0), ReadNumber(value, "y", 0), ReadNumber(value, "z", 0)};
 }
 
 /// A missing rotation is none. A record's own rotation of all zeros is kept as it is.
-Quat ReadRotation(const Json& value) {
+Quat ReadRotation(const ReadJson& value) {
     if (!value.is_object()) return {};
     return Quat(ReadNumber(value, "w", 0), ReadNumber(value, "x", 0), ReadNumber(value, "y", 0),
                 ReadNumber(value, "z", 0));
 }
 
-TrackSegment ReadSegment(const Json& value) {
+TrackSegment ReadSegment(const ReadJson& value) {
     return {ReadVector(Member(value, "StartPos")), ReadRotation(Member(value, "StartRotation")),
             ReadVector(Member(value, "EndPosition")), ReadRotation(Member(value, "EndRotation"))};
 }
 
-Prop ReadProp(const Json& value) {
-    const Json& id = Member(value, "Id");
+Prop ReadProp(const ReadJson& value) {
+    const ReadJson& id = Member(value, "Id");
     return {id.is_string() ? id.get<std::string>() : "", ReadVector(Member(value, "Position"))};
 }
 
 template <class T>
-std::vector<T> ReadArray(const Json& map, const char* key, T (*read)(const Json&)) {
+std::vector<T> ReadArray(const ReadJson& map, const char* key, T (*read)(const ReadJson&)) {
     std::vector<T> records;
-    const Json& array = Member(map, key);
+    const ReadJson& array = Member(map, key);
     if (!array.is_array()) return records;
-    for (const Json& each : array) records.push_back(read(each));
+    for (const ReadJson& each : array) records.push_back(read(each));
     return records;
 }
 
@@ -76,10 +86,10 @@ std::string SerializedMap::Write(std::span<const TrackSegment> trackSegments, st
 }
 
 std::optional<SerializedMap> SerializedMap::Read(const std::string& text) {
-    const Json map = Json::parse(text, nullptr, false);
+    const ReadJson map = ReadJson::parse(text, nullptr, false);
     if (!map.is_object()) return std::nullopt;
     SerializedMap read;
-    const Json& version = Member(map, "version");
+    const ReadJson& version = Member(map, "version");
     if (version.is_string()) read.version = version.get<std::string>();
     read.trackSegments = ReadArray(map, "trackSegments", &ReadSegment);
     read.props = ReadArray(map, "props", &ReadProp);

@@ -1,0 +1,105 @@
+#include <chrono>
+
+#include "creator/builder/JourneyMaker.h"
+#include "creator/persistence/JourneyMakerPersistanceService.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "support/GameTest.h"
+
+namespace {
+
+constexpr const char* Key = JourneyMakerPersistanceService::SaveKey;
+
+/// The real creator scene, with whatever creation was saved before it opened.
+class CreatorTest : public GameTest {
+protected:
+    CreatorTest() {
+        settings.platform.dataFolder = data.Path();
+        Restart();
+    }
+
+    void OpenCreator(const std::string& saved = "") {
+        if (!saved.empty()) Preferences::SetString(Key, saved);
+        StartGame("Creator");
+        StepSeconds(0.5f);
+        builder = Find<JourneyMaker>("Builder");
+    }
+
+    const RailList& Pieces() const { return *builder->RailSegments(); }
+
+    TemporaryFolder data;
+    Ref<JourneyMaker> builder;
+};
+
+std::string Piece(Vec3 start, float startTurn, Vec3 end, float endTurn) {
+    const Quat a = AngleAxis(startTurn, Axis::Up), b = AngleAxis(endTurn, Axis::Up);
+    return fmt::format(R"({{"StartPos":{{"x":{},"y":{},"z":{}}},"StartRotation":{{"x":{},"y":{},"z":{},"w":{}}},)"
+                       R"("EndPosition":{{"x":{},"y":{},"z":{}}},"EndRotation":{{"x":{},"y":{},"z":{},"w":{}}}}})",
+                       start.x, start.y, start.z, a.x, a.y, a.z, a.w, end.x, end.y, end.z, b.x, b.y, b.z, b.w);
+}
+
+TEST_F(CreatorTest, TheCreationComesBackAfterARestartAndClearingLeavesOnlyTheStartingPiece) {
+    OpenCreator();
+    EXPECT_THAT(Preferences::GetString(Key), testing::StartsWith(R"({"version":"1.0.0","trackSegments":[{)"));
+    Tap("RightForward");
+    StepSeconds(0.5f);
+    Tap("StraightForward");
+    StepSeconds(0.5f);
+    ASSERT_EQ(Pieces().size(), 3u);
+    const Vec3 end = Pieces().back()->LastKnot().position;
+
+    Restart();
+    OpenCreator();
+    ASSERT_EQ(Pieces().size(), 3u);
+    EXPECT_THAT(Pieces().back()->LastKnot().position, IsNear(end));
+
+    Tap("ClearButton");
+    Step();
+    EXPECT_EQ(Pieces().size(), 1u);
+    Restart();
+    OpenCreator();
+    EXPECT_EQ(Pieces().size(), 1u);
+}
+
+TEST_F(CreatorTest, ASavedMapIsRestoredAsFarAsItCanBe) {
+    const Vec3 node(5, 0.2f, 0);
+    const std::string good = Piece(node, 90, node + Vec3(10, 0, 0), 90);
+    const std::string pieces[] = {
+        good,
+        Piece(node, 90, node, 90),                                                // no length
+        Piece(node, 90, Vec3(1e30f, 0, 0), 90),                                   // far off the table
+        R"({"StartPos":{"x":5,"y":0.2},"EndPosition":{"x":15,"y":0.2,"z":10}})",  // no rotations at all
+        R"({"StartPos":{"x":"five"}})",
+        Piece(node, 90, node + Vec3(500, 0, 0), 90),
+    };
+    std::string all = R"({"trackSegments":[)" + fmt::format("{}", fmt::join(pieces, ",")) +
+                      R"(],"props":[{"Id":"no-such-prop","Position":{"x":1e39,"y":0,"z":0}}]})";
+    OpenCreator(all);
+    // The starting piece is not in the map, so it goes; the good piece and the one without rotations are laid.
+    EXPECT_EQ(log.Count("cannot be laid"), 4);
+    ASSERT_EQ(Pieces().size(), 2u);
+    EXPECT_THAT(Pieces()[0]->LastKnot().position, IsNear(node + Vec3(10, 0, 0)));
+    StepSeconds(3);
+}
+
+TEST_F(CreatorTest, AMapOfThreeHundredPiecesLoadsWithinASecond) {
+    std::vector<std::string> pieces;
+    for (int row = 0; row < 6; ++row) {
+        for (int i = 0; i < 50; ++i) {
+            const Vec3 start(-45 + 1.8f * float(i), 0.2f, -35 + 12 * float(row));
+            pieces.push_back(Piece(start, 90, start + Vec3(10, 0, 0), 90));
+        }
+    }
+    std::vector<std::string> props;
+    for (int i = 0; i < 200; ++i)
+        props.push_back(fmt::format(R"({{"Id":"tree","Position":{{"x":{},"y":0,"z":0}}}})", i));
+    const std::string map =
+        fmt::format(R"({{"trackSegments":[{}],"props":[{}]}})", fmt::join(pieces, ","), fmt::join(props, ","));
+    const auto started = std::chrono::steady_clock::now();
+    OpenCreator(map);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+    EXPECT_EQ(Pieces().size(), 300u);
+    EXPECT_LT(took.count(), 1.0);
+}
+
+}  // namespace

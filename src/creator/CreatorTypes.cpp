@@ -1,7 +1,14 @@
 #include "creator/CreatorTypes.h"
 
 #include "creator/camera/CameraController.h"
+#include "creator/palette/MultiDragScrollViewController.h"
+#include "creator/palette/NewItemTrackBuilder.h"
+#include "creator/palette/ObjectPlacementHUD.h"
 #include "creator/persistence/JourneyMakerPersistanceService.h"
+#include "creator/placement/GridObject.h"
+#include "creator/placement/ObjectHighlighter.h"
+#include "creator/placement/ObjectPlacementController.h"
+#include "creator/placement/ObjectPlacementValidator.h"
 #include "creator/train/CanvasClearerButton.h"
 #include "creator/train/InteractiveByTrainObject.h"
 #include "creator/train/JourneyMakerTrain.h"
@@ -12,4 +19,7 @@ void RegisterCreatorTypes(TypeRegistry& types) {
     types.Add<JourneyMaker, CameraController>();
     types.Add<JourneyMakerTrain, InteractiveByTrainObject, CanvasClearerButton, JourneyMakerCanvasClearerInstaller,
               JourneyMakerHUD>();
+    types.Add<ObjectPlacementController, ObjectPlacementControllerInstaller, JourneyMakerObjectPlacementValidator,
+              GridObject, ObjectHighlighter, ObjectHighlighterController>();
+    types.Add<ObjectPlacementHUD, MultiDragScrollViewController, NewItemTrackBuilder>();
 }

@@ -2,8 +2,11 @@
 
 #include "creator/builder/JourneyMaker.h"
 #include "creator/persistence/JourneyMakerPersistanceService.h"
+#include "creator/persistence/SerializedMap.h"
+#include "engine/input/Touchscreen.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "playtest/Target.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -23,6 +26,24 @@ protected:
         StartGame("Creator");
         StepSeconds(0.5f);
         builder = Find<JourneyMaker>("Builder");
+    }
+
+    /// A finger pulls a tile out of the palette and lets go over a point of the screen.
+    void DragOut(const std::string& tile, Vec2 to) {
+        const Vec2 from = Playtest::Target(tile).ScreenPoint();
+        Touchscreen::Get().Press(0, from);
+        for (int i = 1; i <= 20; ++i) {
+            Step();
+            Touchscreen::Get().Move(0, glm::mix(from, to, float(i) / 20));
+        }
+        Step();
+        Touchscreen::Get().Lift(0);
+        StepSeconds(0.5f);
+    }
+
+    static std::vector<IJourneyMakerPersistanceService::Prop> SavedProps() {
+        const std::optional<SerializedMap> map = SerializedMap::Read(Preferences::GetString(Key));
+        return map ? map->props : std::vector<IJourneyMakerPersistanceService::Prop>{};
     }
 
     const RailList& Pieces() const { return *builder->RailSegments(); }
@@ -100,6 +121,28 @@ TEST_F(CreatorTest, AMapOfThreeHundredPiecesLoadsWithinASecond) {
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
     EXPECT_EQ(Pieces().size(), 300u);
     EXPECT_LT(took.count(), 1.0);
+}
+
+TEST_F(CreatorTest, PlacedPropsAreSavedAndComeBackAndARefusedTwinLeavesTheirRecordAlone) {
+    OpenCreator();
+    Tap("PaletteToggle");
+    StepSeconds(1);
+    const Vec2 spot = Playtest::Target("0.25,0.5").ScreenPoint();
+    DragOut("apple-tree", spot);
+    ASSERT_EQ(SavedProps().size(), 1u);
+    DragOut("apple-tree", spot);  // Onto the first: refused, and the first stays saved.
+    DragOut("bench", Playtest::Target("StartPiece").ScreenPoint());  // Onto the track: refused.
+    ASSERT_EQ(SavedProps().size(), 1u);
+    EXPECT_EQ(SavedProps()[0].Id(), "apple-tree");
+
+    Preferences::SetString(Key, Preferences::GetString(Key).insert(Preferences::GetString(Key).size() - 2,
+                                                                   R"(,{"Id":"no-such-prop","Position":{"x":0}})"));
+    const std::string saved = Preferences::GetString(Key);
+    Restart();
+    OpenCreator();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Scene::Find("AppleTree"));
+    EXPECT_EQ(Preferences::GetString(Key), saved);  // Restoring writes nothing, and keeps what it cannot restore.
 }
 
 }  // namespace

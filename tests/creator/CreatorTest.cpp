@@ -1,7 +1,10 @@
 #include <chrono>
 
 #include "creator/builder/JourneyMaker.h"
+#include "creator/camera/CameraController.h"
 #include "creator/persistence/JourneyMakerPersistanceService.h"
+#include "engine/input/AppLifecycle.h"
+#include "engine/physics/Collider.h"
 #include "creator/persistence/SerializedMap.h"
 #include "engine/input/Touchscreen.h"
 #include "engine/platform/Files.h"
@@ -143,6 +146,34 @@ TEST_F(CreatorTest, PlacedPropsAreSavedAndComeBackAndARefusedTwinLeavesTheirReco
     StepSeconds(0.5f);
     EXPECT_TRUE(Scene::Find("AppleTree"));
     EXPECT_EQ(Preferences::GetString(Key), saved);  // Restoring writes nothing, and keeps what it cannot restore.
+}
+
+TEST_F(CreatorTest, LosingFocusForgetsTheFingersAndFreesBothInputColliders) {
+    OpenCreator();
+    const Ref<CameraController> camera = Find<CameraController>("Camera");
+    Touchscreen::Get().Press(0, Playtest::Target("0.5,0.2").ScreenPoint());
+    Touchscreen::Get().Press(1, Playtest::Target("0.7,0.2").ScreenPoint());
+    Step(2);
+    EXPECT_FALSE(Find<Collider>("Input (0)")->IsEnabled());
+    AppLifecycle::Get().SetFocused(false);
+    Step();
+    AppLifecycle::Get().SetFocused(true);
+    EXPECT_TRUE(Find<Collider>("Input (0)")->IsEnabled());
+    EXPECT_TRUE(Find<Collider>("Input (1)")->IsEnabled());
+    Touchscreen::Get().Lift(0);
+    Touchscreen::Get().Lift(1);
+    Step(2);
+    // A new finger pans again from where it lands.
+    const Vec3 before = camera->GetTransform().Position();
+    Touchscreen::Get().Press(0, Playtest::Target("0.5,0.5").ScreenPoint());
+    for (int i = 1; i <= 10; ++i) {
+        Step();
+        Touchscreen::Get().Move(0, Playtest::Target("0.5,0.5").ScreenPoint() + Vec2(10.0f * float(i), 0));
+    }
+    Step();
+    EXPECT_LT(camera->GetTransform().Position().x, before.x);  // The view follows the finger.
+    Touchscreen::Get().Lift(0);
+    Step();
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "creator/CreatorTypes.h"
 
 #include "creator/camera/CameraController.h"
+#include "creator/drawing/PathDrawingController.h"
+#include "creator/drawing/PathDrawingTrail.h"
+#include "creator/drawing/TrackBuilderController.h"
+#include "creator/drawing/TrackEditorInputContext.h"
 #include "creator/palette/MultiDragScrollViewController.h"
 #include "creator/palette/NewItemTrackBuilder.h"
 #include "creator/palette/ObjectPlacementHUD.h"
@@ -22,4 +26,6 @@ void RegisterCreatorTypes(TypeRegistry& types) {
     types.Add<ObjectPlacementController, ObjectPlacementControllerInstaller, JourneyMakerObjectPlacementValidator,
               GridObject, ObjectHighlighter, ObjectHighlighterController>();
     types.Add<ObjectPlacementHUD, MultiDragScrollViewController, NewItemTrackBuilder>();
+    // Drawing track with a finger: built, and placed in no scene.
+    types.Add<PathDrawingController, TrackBuilderController, PathDrawingTrail, TrackEditorInputContextInstaller>();
 }

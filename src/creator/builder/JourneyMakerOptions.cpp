@@ -60,7 +60,7 @@ bool JourneyMaker::ShowOptionsForNode(Vec3 nodePos, Quat nodeRotation) {
         const int turnShown = ShowTurnOption(node, false, side, errorID);
         shown += turnShown;
         if (turnShown == 0) railsEnd = railsEnd && errorID != 3 && errorID != 4;
-        if (errorID != 0) Log::Info("Continue {} FWD: Error ID: {}", side < 0 ? "Left" : "Right", errorID);
+        if (errorID != 0) Log::Info("{} {}", side < 0 ? "Continue Left FWD: Error ID:" : "Continue Right FWD: Error ID:", errorID);
     }
     for (const Ref<SceneObject>& variant : branchedArrowsVariants) variant->SetActive(!railsEnd);
     for (const Ref<SceneObject>& variant : simpleArrowsVariants) variant->SetActive(railsEnd);
@@ -75,7 +75,7 @@ bool JourneyMaker::ShowOptionsForNode(Vec3 nodePos, Quat nodeRotation) {
         if (ShowTurnOption(node, true, side, backError) > 0) {
             ++shown;
         } else {
-            Log::Info("Branch {} Back: Error ID: {}", side < 0 ? "Left" : "Right", backError);
+            Log::Info("{} {}", side < 0 ? "Branch Left Back: Error ID:" : "Branch Right Back: Error ID:", backError);
         }
     }
     Log::Info("Mid rails. Showing with branching options ({})", shown);
@@ -134,12 +134,12 @@ int JourneyMaker::ShowStraightOption(const std::shared_ptr<NodeOptions>& node, b
         return 1;
     }
     if (errorID != 5) {
-        Log::Info("{}: Error ID: {}", isBack ? "Branch Straight Back" : "Continue Straight FWD", errorID);
+        Log::Info("{} {}", isBack ? "Branch Straight Back: Error ID:" : "Continue Straight FWD: Error ID:", errorID);
         return 0;
     }
     const Vec3 bridgeEnd = at + 2 * gridSize * forward;
     if (!CanPlaceNewRailSegment(errorID, at + gridSize * forward, rotation, bridgeEnd, rotation)) {
-        Log::Info("{}: Error ID: {}", isBack ? "Branch Bridge Straight Back" : "Continue with bridge", errorID);
+        Log::Info("{} {}", isBack ? "Branch Bridge Straight Back: Error ID:" : "Continue with bridge: Error ID:", errorID);
         return 0;
     }
     ShowArrow(arrow, buttonPos, {this, [this, at, rotation, bridgeEnd] {

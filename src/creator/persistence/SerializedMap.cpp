@@ -15,14 +15,14 @@ Json Write(Vec3 v) { return {{"x", v.x}, {"y", v.y}, {"z", v.z}}; }
 
 Json Write(Quat q) { return {{"x", q.x}, {"y", q.y}, {"z", q.z}, {"w", q.w}}; }
 
-Json Write(const TrackSegment& segment) {
-    return {{"StartPos", Write(segment.StartPos())},
-            {"StartRotation", Write(segment.StartRotation())},
-            {"EndPosition", Write(segment.EndPosition())},
-            {"EndRotation", Write(segment.EndRotation())}};
+Json Write(const SerializedTrackSegment& segment) {
+    return {{"StartPos", Write(segment.StartPos)},
+            {"StartRotation", Write(segment.StartRotation)},
+            {"EndPosition", Write(segment.EndPosition)},
+            {"EndRotation", Write(segment.EndRotation)}};
 }
 
-Json Write(const Prop& prop) { return {{"Id", prop.Id()}, {"Position", Write(prop.Position())}}; }
+Json Write(const SerializedProp& prop) { return {{"Id", prop.Id}, {"Position", Write(prop.Position)}}; }
 
 /// A member of an object, or null when it is missing or the value is no object.
 const ReadJson& Member(const ReadJson& object, const char* key) {
@@ -79,8 +79,11 @@ std::vector<T> ReadArray(const ReadJson& map, const char* key, T (*read)(const R
 
 std::string SerializedMap::Write(std::span<const TrackSegment> trackSegments, std::span<const Prop> props) {
     Json segments = Json::array(), placed = Json::array();
-    for (const TrackSegment& segment : trackSegments) segments.push_back(::Write(segment));
-    for (const Prop& prop : props) placed.push_back(::Write(prop));
+    for (const TrackSegment& segment : trackSegments) {
+        segments.push_back(::Write(SerializedTrackSegment{segment.StartPos(), segment.StartRotation(),
+                                                          segment.EndPosition(), segment.EndRotation()}));
+    }
+    for (const Prop& prop : props) placed.push_back(::Write(SerializedProp{prop.Id(), prop.Position()}));
     const Json map = {{"version", Version}, {"trackSegments", segments}, {"props", placed}};
     return map.dump();
 }

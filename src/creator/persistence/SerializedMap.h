@@ -4,6 +4,20 @@
 
 #include "creator/persistence/IJourneyMakerPersistanceService.h"
 
+/// A saved piece, as written.
+struct SerializedTrackSegment {
+    Vec3 StartPos;
+    Quat StartRotation;
+    Vec3 EndPosition;
+    Quat EndRotation;
+};
+
+/// A saved prop, as written.
+struct SerializedProp {
+    std::string Id;
+    Vec3 Position;
+};
+
 /// The saved text: compact JSON, keys in a fixed order, numbers in single precision.
 struct SerializedMap {
     using Prop = IJourneyMakerPersistanceService::Prop;

@@ -134,7 +134,7 @@ TEST_F(CreatorTest, PlacedPropsAreSavedAndComeBackAndARefusedTwinLeavesTheirReco
     DragOut("apple-tree", spot);
     ASSERT_EQ(SavedProps().size(), 1u);
     DragOut("apple-tree", spot);  // Onto the first: refused, and the first stays saved.
-    DragOut("pine-tree", Playtest::Target("StartPiece").ScreenPoint());  // Onto the track: refused.
+    DragOut("lamp", Playtest::Target("StartPiece").ScreenPoint());  // Onto the track: refused.
     ASSERT_EQ(SavedProps().size(), 1u);
     EXPECT_EQ(SavedProps()[0].Id(), "apple-tree");
 

@@ -9,6 +9,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "playtest/Target.h"
 #include "support/GameTest.h"
 
@@ -85,6 +87,25 @@ TEST_F(CreatorTest, TheCreationComesBackAfterARestartAndClearingLeavesOnlyTheSta
     EXPECT_EQ(Pieces().size(), 1u);
 }
 
+TEST_F(CreatorTest, TheBinAtANodeOfTwoPiecesDeletesBothAndTheLastPieceStays) {
+    OpenCreator();
+    Tap("StraightForward");
+    StepSeconds(0.5f);
+    Tap("StraightForward");
+    StepSeconds(0.5f);
+    ASSERT_EQ(Pieces().size(), 3u);
+    const Vec3 node = Pieces()[0]->LastKnot().position;  // Where the starting piece meets the next.
+    const Vec3 onScreen = Camera::Main()->WorldToScreenPoint(node);
+    Tap(fmt::format("{},{}", onScreen.x / float(Screen::Width()), onScreen.y / float(Screen::Height())));
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Find("DeletePiece").IsActiveInHierarchy());
+    Tap("DeletePiece");
+    StepSeconds(0.5f);
+    ASSERT_EQ(Pieces().size(), 1u);
+    EXPECT_THAT(Pieces()[0]->FirstKnot().position, IsNear(node + Vec3(10, 0, 0)));
+    EXPECT_EQ(log.Count("A segment was removed!"), 2);
+}
+
 TEST_F(CreatorTest, ASavedMapIsRestoredAsFarAsItCanBe) {
     const Vec3 node(5, 0.2f, 0);
     const std::string good = Piece(node, 90, node + Vec3(10, 0, 0), 90);
@@ -96,14 +117,18 @@ TEST_F(CreatorTest, ASavedMapIsRestoredAsFarAsItCanBe) {
         R"({"StartPos":{"x":"five"}})",
         Piece(node, 90, node + Vec3(500, 0, 0), 90),
     };
-    std::string all = R"({"trackSegments":[)" + fmt::format("{}", fmt::join(pieces, ",")) +
-                      R"(],"props":[{"Id":"no-such-prop","Position":{"x":1e39,"y":0,"z":0}}]})";
+    std::string all =
+        R"({"trackSegments":[)" + fmt::format("{}", fmt::join(pieces, ",")) +
+        R"(],"props":[{"Id":"no-such-prop","Position":{"x":1,"y":0,"z":0}},)"
+        R"({"Id":"lamp","Position":{"x":1e39,"y":0,"z":0}},{"Id":"lamp","Position":{"x":-30,"y":0,"z":-20}}]})";
     OpenCreator(all);
     // The starting piece is not in the map, so it goes; the good piece and the one without rotations are laid.
     EXPECT_EQ(log.Count("cannot be laid"), 4);
     ASSERT_EQ(Pieces().size(), 2u);
     EXPECT_THAT(Pieces()[0]->LastKnot().position, IsNear(node + Vec3(10, 0, 0)));
     StepSeconds(3);
+    EXPECT_EQ(log.Count("stands nowhere"), 1);
+    EXPECT_TRUE(Scene::Find("Lamp"));  // The lamp with a true place.
 }
 
 TEST_F(CreatorTest, AMapOfThreeHundredPiecesLoadsWithinASecond) {

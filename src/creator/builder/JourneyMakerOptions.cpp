@@ -60,7 +60,8 @@ bool JourneyMaker::ShowOptionsForNode(Vec3 nodePos, Quat nodeRotation) {
         const int turnShown = ShowTurnOption(node, false, side, errorID);
         shown += turnShown;
         if (turnShown == 0) railsEnd = railsEnd && errorID != 3 && errorID != 4;
-        if (errorID != 0) Log::Info("{} {}", side < 0 ? "Continue Left FWD: Error ID:" : "Continue Right FWD: Error ID:", errorID);
+        if (errorID != 0)
+            Log::Info("{} {}", side < 0 ? "Continue Left FWD: Error ID:" : "Continue Right FWD: Error ID:", errorID);
     }
     for (const Ref<SceneObject>& variant : branchedArrowsVariants) variant->SetActive(!railsEnd);
     for (const Ref<SceneObject>& variant : simpleArrowsVariants) variant->SetActive(railsEnd);
@@ -139,7 +140,8 @@ int JourneyMaker::ShowStraightOption(const std::shared_ptr<NodeOptions>& node, b
     }
     const Vec3 bridgeEnd = at + 2 * gridSize * forward;
     if (!CanPlaceNewRailSegment(errorID, at + gridSize * forward, rotation, bridgeEnd, rotation)) {
-        Log::Info("{} {}", isBack ? "Branch Bridge Straight Back: Error ID:" : "Continue with bridge: Error ID:", errorID);
+        Log::Info("{} {}",
+                  isBack ? "Branch Bridge Straight Back: Error ID:" : "Continue with bridge: Error ID:", errorID);
         return 0;
     }
     ShowArrow(arrow, buttonPos, {this, [this, at, rotation, bridgeEnd] {

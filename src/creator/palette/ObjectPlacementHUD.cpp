@@ -17,6 +17,15 @@
 namespace {
 
 constexpr float ArrowFadeSeconds = 0.1f, ArrowFadeDelay = 0.2f;
+constexpr float FarthestProp = 1000;  ///< Units from the middle of the table: beyond, a saved place is nonsense.
+
+/// A saved place that a prop can stand on: finite, and not absurdly far away.
+bool IsRestorable(Vec3 position) {
+    for (int i = 0; i < 3; ++i) {
+        if (!std::isfinite(position[i]) || std::abs(position[i]) > FarthestProp) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -84,7 +93,12 @@ TimedRoutine ObjectPlacementHUD::Start() {
     const std::vector<Prop> saved(request->Current()->Props().begin(), request->Current()->Props().end());
     for (const Prop& prop : saved) {
         const auto item = std::ranges::find_if(items, [&](const auto& each) { return each->ID() == prop.Id(); });
-        if (item != items.end()) PlaceContent(*item, prop.Position());
+        if (item == items.end()) continue;
+        if (!IsRestorable(prop.Position())) {
+            Log::Warning("The saved {} stands nowhere, and is left out", prop.Id());
+            continue;
+        }
+        PlaceContent(*item, prop.Position());
     }
 }
 

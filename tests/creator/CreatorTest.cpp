@@ -2,6 +2,7 @@
 
 #include "creator/builder/JourneyMaker.h"
 #include "creator/camera/CameraController.h"
+#include "creator/palette/ObjectPlacementHUD.h"
 #include "creator/persistence/JourneyMakerPersistanceService.h"
 #include "creator/persistence/SerializedMap.h"
 #include "engine/input/AppLifecycle.h"
@@ -131,7 +132,7 @@ TEST_F(CreatorTest, ASavedMapIsRestoredAsFarAsItCanBe) {
     EXPECT_TRUE(Scene::Find("Lamp"));  // The lamp with a true place.
 }
 
-TEST_F(CreatorTest, AMapOfThreeHundredPiecesLoadsWithinASecond) {
+TEST_F(CreatorTest, AMapOfThreeHundredPiecesAndTwoHundredPropsLoadsWithinASecond) {
     std::vector<std::string> pieces;
     for (int row = 0; row < 6; ++row) {
         for (int i = 0; i < 50; ++i) {
@@ -140,12 +141,16 @@ TEST_F(CreatorTest, AMapOfThreeHundredPiecesLoadsWithinASecond) {
         }
     }
     std::vector<std::string> props;
-    for (int i = 0; i < 200; ++i)
-        props.push_back(fmt::format(R"({{"Id":"tree","Position":{{"x":{},"y":0,"z":0}}}})", i));
+    for (int i = 0; i < 200; ++i) {
+        const float x = float(i % 20) * 5 - 47.5f, z = i / 20 % 2 == 0 ? 37.5f : -37.5f;  // Along two edges.
+        props.push_back(fmt::format(R"({{"Id":"lamp","Position":{{"x":{},"y":0,"z":{}}}}})", x, z));
+    }
     const std::string map =
         fmt::format(R"({{"trackSegments":[{}],"props":[{}]}})", fmt::join(pieces, ","), fmt::join(props, ","));
     const auto started = std::chrono::steady_clock::now();
     OpenCreator(map);
+    const Ref<ObjectPlacementHUD> palette = Find<ObjectPlacementHUD>("Palette");
+    ASSERT_TRUE(StepUntil([&] { return palette->PropCount() == 200; }, 5));
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
     EXPECT_EQ(Pieces().size(), 300u);
     EXPECT_LT(took.count(), 1.0);

@@ -41,7 +41,7 @@ void ObjectPlacementHUD::Describe(TypeBuilder<ObjectPlacementHUD>& type) {
     type.Field("arrowUpImage", &Self::arrowUpImage);
     type.Field("arrowDownImage", &Self::arrowDownImage);
     type.Property("isOpen", &Self::isOpen);
-    type.Property("propCount", [](const Self& self) { return int(self.placedObjects.size()); });
+    type.Property("propCount", &Self::PropCount);
     type.Operation("AnimateDropDown", &Self::AnimateDropDown);
     type.Operation("Delete", &Self::Delete);
     type.Operation("HideDeleteButton", &Self::HideDeleteButton);

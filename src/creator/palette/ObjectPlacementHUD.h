@@ -30,6 +30,8 @@ public:
     void AnimateDropDown(bool withAnimation);
     void Delete();
     void HideDeleteButton();
+    /// The props that stand on the table.
+    int PropCount() const { return int(placedObjects.size()); }
 
 private:
     using Prop = IJourneyMakerPersistanceService::Prop;

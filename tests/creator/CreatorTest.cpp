@@ -178,6 +178,27 @@ TEST_F(CreatorTest, PlacedPropsAreSavedAndComeBackAndARefusedTwinLeavesTheirReco
     EXPECT_EQ(Preferences::GetString(Key), saved);  // Restoring writes nothing, and keeps what it cannot restore.
 }
 
+TEST_F(CreatorTest, PinchingApartZoomsInNoFurtherThanItsLimitAndTheHeightStays) {
+    OpenCreator();
+    const Ref<Camera> camera = Camera::Main();
+    const float height = camera->GetTransform().Position().y;
+    const auto point = [](float x) { return Playtest::Target(fmt::format("{},0.2", x)).ScreenPoint(); };
+    Touchscreen::Get().Press(0, point(0.45f));
+    Step(2);
+    Touchscreen::Get().Press(1, point(0.55f));  // A frame later, so that it lands on the second collider.
+    Step(2);
+    for (int i = 1; i <= 20; ++i) {
+        Touchscreen::Get().Move(0, point(0.45f - 0.02f * float(i)));
+        Touchscreen::Get().Move(1, point(0.55f + 0.02f * float(i)));
+        Step();
+    }
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 15);  // Three quarters of the default size.
+    EXPECT_FLOAT_EQ(camera->GetTransform().Position().y, height);
+    Touchscreen::Get().Lift(0);
+    Touchscreen::Get().Lift(1);
+    Step(2);
+}
+
 TEST_F(CreatorTest, LosingFocusForgetsTheFingersAndFreesBothInputColliders) {
     OpenCreator();
     const Ref<CameraController> camera = Find<CameraController>("Camera");

@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "core/CoreTypes.h"
+#include "creator/CreatorTypes.h"
 #include "devtools/DevtoolsTypes.h"
 #include "engine/input/AppLifecycle.h"
 #include "engine/platform/Device.h"
@@ -29,6 +30,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterJunctionTypes(types);
     RegisterStopTypes(types);
     RegisterWorldTypes(types);
+    RegisterCreatorTypes(types);
     RegisterFrontendTypes(types);
     RegisterDevtoolsTypes(types);
     // Keep one folder to a line.

@@ -1,9 +1,20 @@
 #include "world/WorldTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "world/animals/AnimalOnTrackSpawner.h"
+#include "world/animals/ChickenOnTrackInteraction.h"
+#include "world/animals/CowOnTrackInteraction.h"
+#include "world/animals/FieldAnimal.h"
+#include "world/animals/MoveOutOfWaySleepingInteraction.h"
+#include "world/animals/SheepOnTrackInteraction.h"
 #include "world/clothing/ClothesStall.h"
 #include "world/clothing/ClothingRespawnItem.h"
 #include "world/clothing/DressUpInteraction.h"
+#include "world/encounters/DorrowInteractable.h"
+#include "world/encounters/HiFriendOsgrin.h"
+#include "world/encounters/SkyFiveInteraction.h"
+#include "world/encounters/StaticInteractableCharacterRespawn.h"
+#include "world/interactions/SleeperInteraction.h"
 #include "world/passengers/HumanAttachpointFinder.h"
 #include "world/passengers/HumanCollisionHandler.h"
 #include "world/passengers/HumanFace.h"
@@ -14,11 +25,16 @@
 #include "world/seasons/ContextChangeEvent.h"
 #include "world/seasons/ContextSetters.h"
 #include "world/seasons/TrainSeasonItemsController.h"
+#include "world/steering/AgentTestManager.h"
+#include "world/steering/SteeredAgent.h"
 #include "world/steering/SteeredAiAgent.h"
 #include "world/trackside/ItemSpawnerController.h"
 #include "world/voices/LocalizedNumberAudio.h"
 #include "world/voices/ParticleEmotes.h"
 #include "world/voices/UtteranceInteractions.h"
+#include "world/wildlife/AnimalRespawnManager.h"
+#include "world/wildlife/Duck.h"
+#include "world/wildlife/FlyingInteractable.h"
 #include "world/wildlife/InteractableLandPoint.h"
 
 void RegisterWorldTypes(TypeRegistry& types) {
@@ -35,4 +51,10 @@ void RegisterWorldTypes(TypeRegistry& types) {
     types.Add<HumanAudioController, LocalizedNumbers, LocalizedNumberAudio, ParticleEmotes>();
     types.Add<PlayUtteranceInteraction, PlayUtteranceFromGroupInteraction>();
     types.Add<AgentObstacle, InteractableLandPoint, ItemSpawnerController>();
+    // Animals and the characters met along the line.
+    types.Add<BaseAgent, SteeredAgent, AnimalSteeredObject, AgentTestManager, SleeperInteraction>();
+    types.Add<FieldAnimal, InteractableCow, InteractableDeer, MoveOutOfWaySleepingInteraction>();
+    types.Add<AnimalOnTrackSpawner, CowOnTrackInteraction, ChickenOnTrackInteraction, SheepOnTrackInteraction>();
+    types.Add<WildLifeAnimal, AnimalRespawnPoint, AnimalRespawnManager, FlyingInteractable, Duck>();
+    types.Add<StaticInteractableCharacterRespawn, SkyFiveInteraction, DorrowInteractable, HiFriendOsgrin>();
 }

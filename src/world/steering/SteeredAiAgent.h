@@ -54,8 +54,6 @@ private:
     }
     Ref<AgentObstacle> GetNearestObstacle() const;
     void Avoid(const AgentObstacle& obstacle);
-    void KeepWithin(float& place, float& speed, float min, float max) const;
-    void MoveObject();
 
     std::vector<Ref<AgentObstacle>> obstacles;
     Vec3 steeringForce;  ///< Zero between updates.

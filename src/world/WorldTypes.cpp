@@ -14,7 +14,17 @@
 #include "world/encounters/HiFriendOsgrin.h"
 #include "world/encounters/SkyFiveInteraction.h"
 #include "world/encounters/StaticInteractableCharacterRespawn.h"
+#include "world/interactions/AnimatorInteractions.h"
+#include "world/interactions/BirdInteractions.h"
+#include "world/interactions/EngineAreaInteractions.h"
+#include "world/interactions/GrowInteractions.h"
+#include "world/interactions/IncidentalsUtteranceManager.h"
+#include "world/interactions/LanternInteractions.h"
+#include "world/interactions/LightInteractions.h"
+#include "world/interactions/OpenCartDoorAutomaticTimeout.h"
+#include "world/interactions/SceneInteractions.h"
 #include "world/interactions/SleeperInteraction.h"
+#include "world/interactions/SoundInteractions.h"
 #include "world/passengers/HumanAttachpointFinder.h"
 #include "world/passengers/HumanCollisionHandler.h"
 #include "world/passengers/HumanFace.h"
@@ -28,7 +38,13 @@
 #include "world/steering/AgentTestManager.h"
 #include "world/steering/SteeredAgent.h"
 #include "world/steering/SteeredAiAgent.h"
+#include "world/trackside/ItemRespawn.h"
 #include "world/trackside/ItemSpawnerController.h"
+#include "world/trackside/PickableItemManager.h"
+#include "world/trackside/PileOfLeaves.h"
+#include "world/trackside/PuddleSplash.h"
+#include "world/trackside/TrainRegions.h"
+#include "world/trackside/Tumbleweed.h"
 #include "world/voices/LocalizedNumberAudio.h"
 #include "world/voices/ParticleEmotes.h"
 #include "world/voices/UtteranceInteractions.h"
@@ -36,6 +52,24 @@
 #include "world/wildlife/Duck.h"
 #include "world/wildlife/FlyingInteractable.h"
 #include "world/wildlife/InteractableLandPoint.h"
+
+namespace {
+
+void RegisterSceneInteractionTypes(TypeRegistry& types) {
+    types.Add<SleeperInteraction, FlyAwayObjectInteraction, TemporaryBirdManager, LanternInteraction,
+              LanternInteractionSMB>();
+    types.Add<TouchableAndGrowObjectInteraction, FlowerGrowObjectInteraction, OnTouchAnimatorObjectInteraction,
+              OnTouchAnimatorOnceObjectInteraction, OnTouchAnimatorRepeatableObjectInteraction, OverrideAnimator,
+              IdleTapInviteSignalScript, WindmillController>();
+    types.Add<ChatBubbleObjectInteraction, LightUpLampLightObjectInteraction, LightUpObjectInteraction>();
+    types.Add<Play2DSoundOnStart, ChangeAmbienceInteraction, FadePlaylistToVolumeInteraction,
+              FireCustomSoundEventInteraction, SFXPlayOnStartInteraction, FadeMusicInAreaInteraction>();
+    types.Add<LoadSceneObjectInteraction, ToggleObjectInteraction, ButtonSpriteSwaper, SceneLoaderEndPointCube>();
+    types.Add<LookAtSceneItemInteraction, LookAtSceneItemInteractionWithBase, ControlExpressionInTriggerArea,
+              MultipleClickableIncidentalsUtteranceManager, OpenCartDoorAutomaticTimeout>();
+}
+
+}  // namespace
 
 void RegisterWorldTypes(TypeRegistry& types) {
     types.Add<RaiseEventObjectInteraction, ContextChangeEvent, DayTimeShaderGlobalSetter>();
@@ -52,9 +86,12 @@ void RegisterWorldTypes(TypeRegistry& types) {
     types.Add<PlayUtteranceInteraction, PlayUtteranceFromGroupInteraction>();
     types.Add<AgentObstacle, InteractableLandPoint, ItemSpawnerController>();
     // Animals and the characters met along the line.
-    types.Add<BaseAgent, SteeredAgent, AnimalSteeredObject, AgentTestManager, SleeperInteraction>();
+    types.Add<BaseAgent, SteeredAgent, AnimalSteeredObject, AgentTestManager>();
     types.Add<FieldAnimal, InteractableCow, InteractableDeer, MoveOutOfWaySleepingInteraction>();
     types.Add<AnimalOnTrackSpawner, CowOnTrackInteraction, ChickenOnTrackInteraction, SheepOnTrackInteraction>();
     types.Add<WildLifeAnimal, AnimalRespawnPoint, AnimalRespawnManager, FlyingInteractable, Duck>();
     types.Add<StaticInteractableCharacterRespawn, SkyFiveInteraction, DorrowInteractable, HiFriendOsgrin>();
+    RegisterSceneInteractionTypes(types);
+    types.Add<ItemRespawn, PickableItemManager, PileOfLeaves, PuddleSplash, SpeedUpInteraction, TrainBreakByTraitRegion,
+              TrainStopInteraction, Tumbleweed, TumbleweedInteraction>();
 }

@@ -31,7 +31,7 @@ private:
     void SetParticles(bool on);
 
     Ref<Animator> animator;
-    Ref<Scripts::Interactions::SleeperInteraction> sleeperInteraction;
+    Ref<::SleeperInteraction> sleeperInteraction;
     Ref<Transform> targetLocation;
     bool isWalking = false;
     bool walkedOff = false;

@@ -33,7 +33,7 @@ private:
 
     Ref<Animator> animator;
     Ref<Transform> helper;  ///< Where its walk ends.
-    Ref<Cindergrove::Scripts::Interactions::SleeperInteraction> sleeperInteraction;
+    Ref<SleeperInteraction> sleeperInteraction;
     int walkAmount = 0;
 };
 

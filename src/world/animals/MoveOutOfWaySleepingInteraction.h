@@ -25,7 +25,7 @@ private:
     void Moo();
 
     Ref<Animator> animator;
-    Ref<Cindergrove::Scripts::Interactions::SleeperInteraction> sleeperInteraction;
+    Ref<SleeperInteraction> sleeperInteraction;
     Ref<Transform> targetLocation;
     Ref<TrainStopCollider> trainStopCollider;
     Ref<SceneObject> cameraZoomoutArea;

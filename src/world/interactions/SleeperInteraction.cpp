@@ -4,8 +4,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/render/particles/ParticleSystem.h"
 
-namespace Cindergrove::Scripts::Interactions {
-
 void SleeperInteraction::Describe(TypeBuilder<SleeperInteraction>& type) {
     type.Field("particles", &SleeperInteraction::particles);
     type.Field("snoreSFX", &SleeperInteraction::snoreSFX);
@@ -14,8 +12,10 @@ void SleeperInteraction::Describe(TypeBuilder<SleeperInteraction>& type) {
     type.Operation("TriggerSnoreSFX", &SleeperInteraction::TriggerSnoreSFX);
 }
 
+bool SleeperInteraction::IsEvening() { return GameContext::DayTime.Period() == TimePeriod::Evening; }
+
 void SleeperInteraction::OnStarted() {
-    if (GameContext::DayTime.Period() == TimePeriod::Evening) {
+    if (IsEvening()) {
         TriggerEnableParticles();
     } else {
         TriggerDisableParticles();
@@ -23,17 +23,11 @@ void SleeperInteraction::OnStarted() {
 }
 
 void SleeperInteraction::TriggerEnableParticles() {
-    for (const Ref<ParticleSystem>& system : particles) {
-        if (system) system->Play();
-    }
+    for (const Ref<ParticleSystem>& each : particles) each->Play();
 }
 
 void SleeperInteraction::TriggerDisableParticles() {
-    for (const Ref<ParticleSystem>& system : particles) {
-        if (system) system->Stop();
-    }
+    for (const Ref<ParticleSystem>& each : particles) each->Stop();
 }
 
 void SleeperInteraction::TriggerSnoreSFX() { Audio::Get().Play(snoreSFX); }
-
-}  // namespace Cindergrove::Scripts::Interactions

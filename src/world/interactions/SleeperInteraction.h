@@ -4,17 +4,17 @@
 
 class ParticleSystem;
 
-namespace Cindergrove::Scripts::Interactions {
-
-/// The drifting "z"s of something asleep: they show in the evening from the start, and its owner turns them on and
-/// off as it wakes and lies down again.
+/// Zzz over something that sleeps in the evening. The interactions and animals that own one decide when it wakes.
 class SleeperInteraction : public SceneComponent {
 public:
     static void Describe(TypeBuilder<SleeperInteraction>& type);
 
+    /// Whether it is evening now, when things sleep.
+    static bool IsEvening();
+
     void TriggerEnableParticles();
     void TriggerDisableParticles();
-    /// For an animation's event.
+    /// Called by the sleeping clip.
     void TriggerSnoreSFX();
 
 private:
@@ -23,7 +23,3 @@ private:
     std::vector<Ref<ParticleSystem>> particles;
     std::string snoreSFX;
 };
-
-}  // namespace Cindergrove::Scripts::Interactions
-
-using Cindergrove::Scripts::Interactions::SleeperInteraction;

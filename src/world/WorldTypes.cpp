@@ -50,6 +50,7 @@
 #include "world/voices/UtteranceInteractions.h"
 #include "world/wildlife/AnimalRespawnManager.h"
 #include "world/wildlife/Duck.h"
+#include "world/wildlife/DuckPond.h"
 #include "world/wildlife/FlyingInteractable.h"
 #include "world/wildlife/InteractableLandPoint.h"
 
@@ -89,7 +90,7 @@ void RegisterWorldTypes(TypeRegistry& types) {
     types.Add<BaseAgent, SteeredAgent, AnimalSteeredObject, AgentTestManager>();
     types.Add<FieldAnimal, InteractableCow, InteractableDeer, MoveOutOfWaySleepingInteraction>();
     types.Add<AnimalOnTrackSpawner, CowOnTrackInteraction, ChickenOnTrackInteraction, SheepOnTrackInteraction>();
-    types.Add<WildLifeAnimal, AnimalRespawnPoint, AnimalRespawnManager, FlyingInteractable, Duck>();
+    types.Add<WildLifeAnimal, AnimalRespawnPoint, AnimalRespawnManager, FlyingInteractable, Duck, DuckPond>();
     types.Add<StaticInteractableCharacterRespawn, SkyFiveInteraction, DorrowInteractable, HiFriendOsgrin>();
     RegisterSceneInteractionTypes(types);
     types.Add<ItemRespawn, PickableItemManager, PileOfLeaves, PuddleSplash, SpeedUpInteraction, TrainBreakByTraitRegion,

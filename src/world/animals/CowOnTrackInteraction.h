@@ -3,9 +3,7 @@
 #include "input/interactions/InteractionBase.h"
 
 class Animator;
-namespace Cindergrove::Scripts::Interactions {
 class SleeperInteraction;
-}
 
 namespace Cindergrove {
 

@@ -4,9 +4,7 @@
 #include "engine/scene/SceneComponent.h"
 
 class Animator;
-namespace Cindergrove::Scripts::Interactions {
 class SleeperInteraction;
-}
 
 /// A big animal in a field that a tap sets walking over to its helper, a few times, or else talking. With a sleeper
 /// it sleeps through the evening and ignores every tap.

@@ -4,9 +4,7 @@
 
 class Animator;
 class TrainStopCollider;
-namespace Cindergrove::Scripts::Interactions {
 class SleeperInteraction;
-}
 
 /// A big animal dozing on the line, in the train's way. Its first trigger sends it to the side, where it lies down
 /// again and lets the train go; later ones only make it moo.

@@ -5,6 +5,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
+#include "world/wildlife/DuckPond.h"
 
 namespace Cindergrove::Scripts::Interactions {
 
@@ -20,6 +21,7 @@ void Duck::Describe(TypeBuilder<Duck>& type) {
     type.Field("timeToFlyToPond", &Duck::timeToFlyToPond);
     type.Field("splashParticles", &Duck::splashParticles);
     type.Field("mediumSplash", &Duck::mediumSplash);
+    type.Property("duckPond", &Duck::duckPond);
     type.Operation("OnTap", &Duck::OnTap);
     type.Operation("PlayDuckSound", &Duck::PlayDuckSound);
     type.Operation("ToggleSplashParticles", &Duck::ToggleSplashParticles);

@@ -5,6 +5,7 @@
 #include "engine/render/particles/ParticleSystem.h"
 
 void SleeperInteraction::Describe(TypeBuilder<SleeperInteraction>& type) {
+    type.Priority(-5);  // Starts before the animals and things that own one, so that what they decide holds.
     type.Field("particles", &SleeperInteraction::particles);
     type.Field("snoreSFX", &SleeperInteraction::snoreSFX);
     type.Operation("TriggerEnableParticles", &SleeperInteraction::TriggerEnableParticles);

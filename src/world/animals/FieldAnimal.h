@@ -13,6 +13,7 @@ public:
     static void Describe(TypeBuilder<FieldAnimal>& type);
 
     void OnTap();
+    int WalkAmount() const { return walkAmount; }
 
 protected:
     /// The trigger of its call.

@@ -19,6 +19,7 @@ public:
 
     void Tap();
     void SplashParticles();
+    int NumberOfTaps() const { return numberOfTaps; }
 
 private:
     static constexpr float TapLockSeconds = 2;

@@ -26,6 +26,7 @@ public:
     void FlyToTrain();
     void FlyBackToInitialPos();
     TimedRoutine FlyLoop();
+    FlyingState CurrentState() const { return currentState; }
 
 private:
     static constexpr float Arrived = 0.001f;

@@ -4,6 +4,7 @@
 #include "trains/stops/TrainStopCollider.h"
 #include "world/animals/FieldAnimal.h"
 #include "world/encounters/DorrowInteractable.h"
+#include "world/encounters/StaticInteractableCharacterRespawn.h"
 #include "world/wildlife/AnimalRespawnManager.h"
 #include "world/wildlife/DuckPond.h"
 #include "world/wildlife/FlyingInteractable.h"
@@ -174,6 +175,20 @@ TEST_F(AnimalsTest, ACreatureFliesToTheEngineOnceAndStaysHomeWhenItIsFull) {
     StepSeconds(3);
     EXPECT_EQ(flyers[0]->CurrentState(), State::Idle);
     EXPECT_EQ(flyers[0]->GetTransform().Parent()->GetObject().Name(), "Home");
+}
+
+TEST_F(AnimalsTest, TheFriendByTheLineIsNeverTheChildsOwnEngine) {
+    const auto friendFor = [&](const char* character) {
+        if (character) GameContext::SetSelectedCharacter(RequireAsset<CharacterData>(character));
+        LoadJourney("",
+                    "- {name: Friend, position: [10, 0, 5], components: {StaticInteractableCharacterRespawn: "
+                    "{charactersTemplates: [engines/tansy, engines/brassick]}}}\n");
+        StepSeconds(0.3f);
+        return Find<StaticInteractableCharacterRespawn>("Friend")->RespawnedCharacter()->GetObject().Name();
+    };
+    EXPECT_EQ(friendFor(nullptr), "Tansy") << "the first, with no engine chosen";
+    for (int run = 0; run < 4; ++run) EXPECT_EQ(friendFor("characters/tansy"), "Brassick");
+    GameContext::SetSelectedCharacter(nullptr);
 }
 
 }  // namespace

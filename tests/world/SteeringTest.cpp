@@ -40,8 +40,9 @@ TEST_F(SteeringTest, TruncatingKeepsTheHeightAndTurningKeepsTheLength) {
     SteeringUtils::TruncateVector(v, 2);
     EXPECT_THAT(v, IsNear(Vec3{2, 4, 0}));
     Vec3 w{0, 0, 2};
-    SteeringUtils::SetVectorAngle(w, 0);
+    SteeredAiAgent::SteeringUtils::SetVectorAngle(w, 0);
     EXPECT_THAT(w, IsNear(Vec3{2, 0, 0}));
+    EXPECT_THAT(MiscExtensions::With({1, 2, 3}, {}, 7), IsNear(Vec3{1, 7, 3}));
 }
 
 TEST_F(SteeringTest, OnlyAnObstacleAheadWithinTheFeelerPushesSideways) {

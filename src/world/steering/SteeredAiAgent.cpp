@@ -48,7 +48,7 @@ void SteeredAiAgent::Flee(Vec3 point) {
 
 void SteeredAiAgent::Wander() {
     Vec3 offset;
-    SteeringUtils::SetPolar(offset, wanderAngle, WanderRadius);
+    AISteeringSystem::SteeringUtils::SetPolar(offset, wanderAngle, WanderRadius);
     steeringForce += Normalized(velocity) * WanderDistance + offset;
     wanderAngle += (Random::Value() - 0.5f) * WanderRange;
 }

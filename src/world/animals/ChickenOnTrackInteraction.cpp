@@ -30,10 +30,6 @@ void ChickenOnTrackInteraction::OnStarted() {
 
 void ChickenOnTrackInteraction::SetTrigger(AnimatorId trigger) const { animator->SetTrigger(trigger); }
 
-TweenSequence ChickenOnTrackInteraction::Fire(TweenSequence sequence, AnimatorId trigger) {
-    return sequence.AppendCallback({this, [this, trigger] { SetTrigger(trigger); }});
-}
-
 TimedRoutine ChickenOnTrackInteraction::Idle() {
     for (;;) {
         if (isWalking || isFlapping) {

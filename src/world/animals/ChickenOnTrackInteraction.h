@@ -1,11 +1,8 @@
 #pragma once
 
-#include "engine/animation/AnimatorId.h"
 #include "engine/routines/TimedRoutine.h"
 #include "input/interactions/InteractionBase.h"
-
-class Animator;
-class TweenSequence;
+#include "world/animals/AnimatorSteps.h"
 
 namespace Cindergrove {
 
@@ -34,7 +31,9 @@ private:
     /// Flaps now and then, to draw a child's eye. Nothing starts it.
     TimedRoutine CallToAction();
     void SetTrigger(AnimatorId trigger) const;
-    TweenSequence Fire(TweenSequence sequence, AnimatorId trigger);
+    TweenSequence Fire(TweenSequence sequence, AnimatorId trigger) const {
+        return AppendTrigger(sequence, *this, animator, trigger);
+    }
 
     Ref<Animator> animator;
     Ref<Transform> targetLocation;

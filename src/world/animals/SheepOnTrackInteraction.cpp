@@ -26,10 +26,6 @@ void SheepOnTrackInteraction::Describe(TypeBuilder<SheepOnTrackInteraction>& typ
 
 Ref<Transform> SheepOnTrackInteraction::GetAnimatorTransform() const { return animator->GetTransform(); }
 
-TweenSequence SheepOnTrackInteraction::Fire(TweenSequence sequence, AnimatorId trigger) {
-    return sequence.AppendCallback({this, [this, trigger] { animator->SetTrigger(trigger); }});
-}
-
 void SheepOnTrackInteraction::Trigger() {
     if (isWalking) return;
     walkedOffTheTrack ? TapReaction() : WalkOff();

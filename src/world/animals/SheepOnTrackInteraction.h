@@ -1,11 +1,8 @@
 #pragma once
 
-#include "engine/animation/AnimatorId.h"
 #include "engine/routines/TimedRoutine.h"
 #include "input/interactions/InteractionBase.h"
-
-class Animator;
-class TweenSequence;
+#include "world/animals/AnimatorSteps.h"
 
 namespace Cindergrove {
 
@@ -36,7 +33,9 @@ private:
     TimedRoutine Idle();
     /// Shakes itself now and then, to draw a child's eye. Nothing starts it.
     TimedRoutine CallToAction();
-    TweenSequence Fire(TweenSequence sequence, AnimatorId trigger);
+    TweenSequence Fire(TweenSequence sequence, AnimatorId trigger) const {
+        return AppendTrigger(sequence, *this, animator, trigger);
+    }
 
     Ref<Animator> animator;
     Ref<Transform> targetLocation;

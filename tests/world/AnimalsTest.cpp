@@ -1,7 +1,11 @@
+#include <set>
+
 #include "core/context/GameContext.h"
 #include "engine/animation/Animator.h"
 #include "support/JourneyTest.h"
 #include "trains/stops/TrainStopCollider.h"
+#include "world/animals/ChickenOnTrackInteraction.h"
+#include "world/animals/CowOnTrackInteraction.h"
 #include "world/animals/FieldAnimal.h"
 #include "world/encounters/DorrowInteractable.h"
 #include "world/encounters/StaticInteractableCharacterRespawn.h"
@@ -55,6 +59,33 @@ TEST_F(AnimalsTest, AFieldCowWalksAtMostFourTimesAndSleepsThroughTheEvening) {
     EXPECT_EQ(sleeper.WalkAmount(), 0);
     EXPECT_TRUE(Find<Animator>("Cow")->IsInState("Sleep"));
     GameContext::DayTime.SetTimePeriod(TimePeriod::Morning);
+}
+
+TEST_F(AnimalsTest, AHensIdleLastsFiveSecondsOrFiveAndAHalfWithALookRound) {
+    LoadAnimals("- {from: animals/chicken-on-track}\n");
+    ChickenOnTrackInteraction& hen = *Find<ChickenOnTrackInteraction>("ChickenOnTrack");
+    std::set<float> lengths;
+    for (int each = 0; each < 40; ++each) lengths.insert(hen.PlayIdleSequence());
+    EXPECT_EQ(lengths, (std::set<float>{5, 5.5f}));
+}
+
+TEST_F(AnimalsTest, ATrackCowIgnoresTapsWhileSheWalksAndMoosOnceOff) {
+    LoadAnimals("- {from: animals/cow-on-track}\n");
+    CowOnTrackInteraction& cow = *Find<CowOnTrackInteraction>("Cow");
+    Animator& body = *Find<Animator>("Body");
+    int finished = 0;
+    cow.Finished().AddListener({cow, [&] { ++finished; }});
+    cow.Trigger();
+    StepSeconds(0.5f);
+    cow.Trigger();
+    StepSeconds(1.7f);
+    EXPECT_EQ(finished, 1);
+    EXPECT_THAT(cow.GetTransform().Position(), IsNear(Find("Aside").GetTransform().Position()));
+    EXPECT_TRUE(body.IsInState("Sleep"));
+    cow.Trigger();
+    Step();
+    EXPECT_TRUE(body.IsInState("Moo"));
+    EXPECT_EQ(finished, 1);
 }
 
 TEST_F(AnimalsTest, WildCreaturesOfASizeTakeTurnsAndASpotThatNoneFitsStaysEmpty) {

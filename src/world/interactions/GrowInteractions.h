@@ -17,6 +17,8 @@ public:
 
     void Trigger() override;
     virtual void Grow();
+    /// The stage whose sound the last step played; 0 before the first.
+    int ScaleAudioIndex() const { return scaleAudioIndex; }
 
 protected:
     /// One step up, which changes nothing at the largest size.

@@ -69,12 +69,13 @@ void PuddleSplash::OnZoneEnter(Collider&) {
     if (!std::exchange(hasSetted, true)) StartRoutine(Splat());
 }
 
-void PuddleSplash::PlaySplashSound(float speed) const {
-    const std::string* sound = nullptr;
-    if (speed < MediumSplashAbove) sound = &smallSplash;
-    if (speed > MediumSplashAbove) sound = speed < LargeSplashFrom ? &mediumSplash : &largeSplash;
-    if (sound) Audio::Get().PlayAt(*sound, GetTransform());
+std::string_view PuddleSplash::SplashSoundFor(float speed) const {
+    if (speed < MediumSplashAbove) return smallSplash;
+    if (speed > MediumSplashAbove) return speed < LargeSplashFrom ? mediumSplash : largeSplash;
+    return {};
 }
+
+void PuddleSplash::PlaySplashSound(float speed) const { Audio::Get().PlayAt(SplashSoundFor(speed), GetTransform()); }
 
 void PuddleSplash::ShowSplat() { StartRoutine(Splat()); }
 

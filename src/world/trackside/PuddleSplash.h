@@ -18,6 +18,8 @@ public:
 
     /// The splat, even while another is showing.
     void ShowSplat();
+    /// Small below 13, medium above it and large from 15: at exactly 13, none.
+    std::string_view SplashSoundFor(float speed) const;
 
 private:
     void OnCreated() override;

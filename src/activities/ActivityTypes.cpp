@@ -1,0 +1,5 @@
+#include "activities/ActivityTypes.h"
+
+#include "engine/reflect/TypeRegistry.h"
+
+void RegisterActivityTypes(TypeRegistry&) {}

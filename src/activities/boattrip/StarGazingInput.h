@@ -29,6 +29,7 @@ public:
     void StartInviteToPlay(Vec3 start, Vec3 target);
     /// Clears every line and the count of points.
     void ResetLevel();
+    Ref<LineRenderer> CurrentLine() const { return lineRenderer; }
 
     int PointsAdded = 0;
     bool IsGameInit = false;

@@ -1,3 +1,5 @@
+#include "activities/boattrip/ShootingStar.h"
+#include "activities/boattrip/ShootingStarController.h"
 #include "activities/boattrip/StarGazingConstellation.h"
 #include "activities/boattrip/StarGazingController.h"
 #include "activities/boattrip/StarGazingInput.h"
@@ -80,6 +82,17 @@ TEST_F(StarGazingTest, TheLevelsComeInTurnAndEachStartsAfresh) {
     StepSeconds(4);
     EXPECT_TRUE(Find<StarGazingConstellation>("/Sky/House")->IsHidden());
     EXPECT_FALSE(Find<StarGazingConstellation>("/Sky/Sailboat")->IsHidden());
+}
+
+TEST_F(StarGazingTest, AShootingStarSentDuringAFlightFliesOnLit) {
+    const Ref<ShootingStarController> sky = Find<ShootingStarController>("ShootingStarPaths");
+    const Ref<ShootingStar> star = Find<ShootingStar>("ShootingStar");
+    ASSERT_TRUE(star->IsSpinning());  // The flight of the scene's start.
+    sky->SendStar();
+    Step();
+    EXPECT_TRUE(star->IsSpinning());
+    StepSeconds(ShootingStarController::flightDuration + 0.2f);
+    EXPECT_FALSE(star->IsSpinning());
 }
 
 }  // namespace

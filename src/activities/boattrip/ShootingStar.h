@@ -14,6 +14,7 @@ public:
     static void Describe(TypeBuilder<ShootingStar>& type);
 
     void ToggleActive(bool value);
+    bool IsSpinning() const { return rotate; }
 
 private:
     TimedRoutine Spin();

@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "activities/ActivityTypes.h"
 #include "core/CoreTypes.h"
 #include "creator/CreatorTypes.h"
 #include "devtools/DevtoolsTypes.h"
@@ -30,6 +31,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterJunctionTypes(types);
     RegisterStopTypes(types);
     RegisterWorldTypes(types);
+    RegisterActivityTypes(types);
     RegisterCreatorTypes(types);
     RegisterFrontendTypes(types);
     RegisterDevtoolsTypes(types);

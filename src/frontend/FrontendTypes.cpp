@@ -14,6 +14,7 @@
 #include "frontend/parents/SelectionWindow.h"
 #include "frontend/parents/SettingsMenu.h"
 #include "frontend/parents/SlideToggle.h"
+#include "frontend/promotion/PromotionTypes.h"
 #include "frontend/splash/LoadSceneOnVideoEnd.h"
 
 void RegisterFrontendTypes(TypeRegistry& types) {
@@ -30,4 +31,5 @@ void RegisterFrontendTypes(TypeRegistry& types) {
     types.Add<SettingsMenu, SelectionField, SelectedLanguageText, SelectionWindowController, SelectionWindowOption,
               SlideToggle, CrossPromotionToggleHider>();
     types.Add<AgeGate, AgeGateFailureHandler, AgeGatePanelNavigationButton, OpenURLButton>();
+    RegisterPromotionTypes(types);
 }

@@ -20,6 +20,7 @@ void CrossPromoPanel::Describe(TypeBuilder<CrossPromoPanel>& type) {
     type.Field("productViewTemplate", &CrossPromoPanel::productViewTemplate);
     type.Field("productHolder", &CrossPromoPanel::productHolder);
     type.Property("initializationDone", &CrossPromoPanel::initializationDone);
+    type.Property("tileCount", [](const CrossPromoPanel& self) { return self.productHolder->GetTransform().ChildCount(); });
 }
 
 void CrossPromoPanel::OnCreated() {
@@ -44,7 +45,7 @@ TimedRoutine CrossPromoPanel::ShowCampaign() {
     }
     runningCampaign = request->GetCampaign();
     for (const auto& product : runningCampaign->Products) {
-        const Ref<SceneObject> tile = Instantiate(productViewTemplate, productHolder.As<Transform>());
+        const Ref<SceneObject> tile = Instantiate(productViewTemplate, &productHolder->GetTransform());
         tile->GetComponent<CrosspromoProductView>()->Init(product, iconDownloadService);
     }
     initializationDone = true;

@@ -20,7 +20,8 @@ void CrossPromoPanel::Describe(TypeBuilder<CrossPromoPanel>& type) {
     type.Field("productViewTemplate", &CrossPromoPanel::productViewTemplate);
     type.Field("productHolder", &CrossPromoPanel::productHolder);
     type.Property("initializationDone", &CrossPromoPanel::initializationDone);
-    type.Property("tileCount", [](const CrossPromoPanel& self) { return self.productHolder->GetTransform().ChildCount(); });
+    type.Property("tileCount",
+                  [](const CrossPromoPanel& self) { return self.productHolder->GetTransform().ChildCount(); });
 }
 
 void CrossPromoPanel::OnCreated() {

@@ -2,8 +2,8 @@
 
 #include "engine/input/Keyboard.h"
 #include "engine/platform/Device.h"
+#include "playtest/LoopbackServer.h"
 #include "support/GameTest.h"
-#include "support/LoopbackServer.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/platform/Device.h"
 #include "frontend/promotion/CrossPromoBuilder.h"
 #include "support/GameTest.h"
-#include "support/LoopbackServer.h"
+#include "playtest/LoopbackServer.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/platform/Sha256.h"
 #include "frontend/promotion/CrossPromoBuilder.h"
 #include "support/GameTest.h"
-#include "support/LoopbackServer.h"
+#include "playtest/LoopbackServer.h"
 
 namespace {
 

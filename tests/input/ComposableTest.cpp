@@ -23,6 +23,16 @@ protected:
     }
     static int Count() { return Find<Tally>("Toy")->count; }
     static Transform& Toy() { return Find("Toy").GetTransform(); }
+
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    static bool IsAt(const Pose& pose, const Transform& now) {
+        return Distance(pose.position, now.LocalPosition()) < 0.01f &&
+               Angle(pose.rotation, now.LocalRotation()) < 0.5f && Distance(pose.scale, now.LocalScale()) < 0.01f;
+    }
 };
 
 TEST_F(ComposableTest, ATapStartsATweenThatASecondCannotInterrupt) {
@@ -47,6 +57,20 @@ TEST_F(ComposableTest, CancellingKillsOrCompletes) {
         StepSeconds(1);
         EXPECT_NEAR(Toy().Position().x, x, 0.2f) << type;
         EXPECT_EQ(Count(), completions) << type;
+    }
+}
+
+TEST_F(ComposableTest, APunchShakesItsTargetAndSettlesWhereItWas) {
+    for (const auto* type : {"PunchPosition", "PunchRotation", "PunchScale"}) {
+        StageToy(fmt::format("{}: {{target: [0, 0, 30], duration: 0.6, vibrato: 2, onComplete: {{call: Tally.Add}}}}",
+                             type));
+        const Pose before{Toy().LocalPosition(), Toy().LocalRotation(), Toy().LocalScale()};
+        Find("Toy").GetComponent<AbstractTweenComponentOperator>()->Perform();
+        StepSeconds(0.15f);
+        EXPECT_FALSE(IsAt(before, Toy())) << type;
+        StepSeconds(0.5f);
+        EXPECT_TRUE(IsAt(before, Toy())) << type;
+        EXPECT_EQ(Count(), 1) << type;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/physics/RigidBody.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "input/dragging/DragAndDropController.h"
 #include "input/dragging/DraggableObject.h"
 #include "input/dragging/ItemContainer.h"
@@ -32,6 +33,15 @@ children:
   - {name: Second, position: [1, 0, 0]}
   - {name: Parked, active: false}
 )");
+        brushTemplate = AddTemplate("brush", R"(
+name: Brush
+components: {SphereCollider: {}, RigidBody: {isKinematic: true}, DraggableBrush: {fixedZAxisValue: true, CanBePutIntoContainer: false}}
+)");
+        prizeTemplate = AddTemplate("prize", R"(
+name: Prize
+components: {SphereCollider: {}, RigidBody: {isKinematic: true}, RewardDraggableObject: {fixedZAxisValue: true, starGlitterPS: Glitter}}
+children: [{name: Glitter, components: {ParticleSystem: {autoPlay: false, looping: true, rate: 5}}}]
+)");
         Stage(R"(
 - name: Hands
   components:
@@ -56,6 +66,7 @@ children:
         StepSeconds(0.8f);
     }
 
+    AssetRef<ObjectTemplate> brushTemplate, prizeTemplate;
     Ref<ItemContainer> cart, bin;
     Ref<DraggableObject> a, b, c;
 };
@@ -133,6 +144,12 @@ TEST_F(DraggingTest, LosingFocusDropsEveryItemWhereItIs) {
     EXPECT_THAT(cart->Items(), ElementsAre(a));
     EXPECT_FALSE(b->activelyDragged);
     EXPECT_FALSE(b->GetComponent<RigidBody>()->IsKinematic());
+
+    Lift(0);
+    Lift(1);
+    Pull(0, PlaceOf("C"), Cart);
+    Lift(0);
+    EXPECT_THAT(cart->Items(), ElementsAre(a, c));
 }
 
 TEST_F(DraggingTest, AnItemDestroyedOrSwitchedOffInMidDragFreesItsFinger) {
@@ -148,6 +165,37 @@ TEST_F(DraggingTest, AnItemDestroyedOrSwitchedOffInMidDragFreesItsFinger) {
     Pull(0, PlaceOf("C"), Cart);
     Lift(0);
     EXPECT_THAT(cart->Items(), ElementsAre(c));
+}
+
+TEST_F(DraggingTest, ABrushIsDraggedAndTappedWithoutContainersOrPhysics) {
+    const auto brush = Instantiate<DraggableBrush>(brushTemplate, Vec3(0, -1, 0), Quat());
+    Listen(brush->OnObjectDragged, "dragged");
+    Listen(brush->OnObjectTapped, "tapped");
+    Pull(0, {0, -1, 0}, Sky);
+    Lift(0);
+    TapAt(Sky);
+    StepSeconds(0.8f);
+    EXPECT_EQ(heard, (Heard{"dragged", "tapped"}));
+    EXPECT_EQ(cart->ItemCount(), 0);
+    EXPECT_THAT(PlaceOf("Brush"), IsNear(Sky));
+    EXPECT_TRUE(brush->GetComponent<RigidBody>()->IsKinematic());
+}
+
+TEST_F(DraggingTest, APrizeHopsToAndFroUntilItIsTouched) {
+    const auto prize = Instantiate<RewardDraggableObject>(prizeTemplate, Vec3(0, -1, 0), Quat());
+    const auto glitter = prize->GetComponentInChildren<ParticleSystem>();
+    prize->Initialize();
+    StepSeconds(0.6f);
+    EXPECT_THAT(PlaceOf("Prize"), IsNear(Vec3(2, -1, 0)));
+    EXPECT_TRUE(glitter->IsEmitting());
+    StepSeconds(2);
+    EXPECT_THAT(PlaceOf("Prize"), IsNear(Vec3(0, -1, 0)));
+
+    TapAt({0, -1, 0});
+    StepSeconds(3);
+    EXPECT_THAT(cart->Items(), ElementsAre(prize));
+    EXPECT_THAT(PlaceOf("Prize"), IsNear(PlaceOf("Cart/First")));
+    EXPECT_FALSE(glitter->IsEmitting());
 }
 
 }  // namespace

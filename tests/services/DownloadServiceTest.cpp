@@ -1,9 +1,9 @@
 #include <thread>
 
 #include "engine/assets/TextAsset.h"
+#include "playtest/LoopbackServer.h"
 #include "services/content/ContentAssetLoader.h"
 #include "services/content/DownloadService.h"
-#include "support/LoopbackServer.h"
 #include "support/ServicesTest.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include "engine/content/TermTable.h"
 #include "engine/ui/graphics/Image.h"
 #include "support/JourneyTest.h"
+#include "world/passengers/HumanCollisionHandler.h"
 #include "world/passengers/NavmeshAiAgent.h"
 #include "world/steering/SteeredAiAgent.h"
 #include "world/voices/LocalizedNumberAudio.h"
@@ -20,7 +21,40 @@ protected:
         StartJourney();
         return *Find<Human>("Girl");
     }
+
+    /// What the passenger does, state by state, while the train comes, stands for 5 s, goes, and stands and goes again.
+    std::vector<std::string> StatesAsTheTrainCallsTwice(const Human& human) {
+        std::vector<std::string> states;
+        const auto watch = [&](float seconds) {
+            for (float time = 0; time < seconds; time += 1 / 60.0f, Step()) {
+                const std::string state = TypeInfo::Of(human).FindField("currentState")->Get(human).AsText();
+                if (states.empty() || states.back() != state) states.push_back(state);
+            }
+        };
+        for (const float standing : {5.0f, 1.0f}) {
+            Train().HandleGoButtonPressed();
+            watch(1.2f);
+            Train().HandleGoButtonReleased();
+            Train().HandleBreakButtonPressed();
+            watch(standing);
+            Train().HandleBreakButtonReleased();
+        }
+        return states;
+    }
 };
+
+TEST_F(PassengersTest, APassengerByTheLineCheersAStopAndWavesTheTrainOffOnceAVisit) {
+    LoadJourney(
+        "",
+        "- {name: Verge, layer: Ground, position: [14, -0.5, 4], components: {BoxCollider: {size: [6, 1, 3]}}}\n"
+        "- {from: passengers/girl, position: [14, 0, 4], components: {Human: {groundLevel: 0}}}\n");
+    StartJourney();
+    const std::vector<std::string> states = StatesAsTheTrainCallsTwice(*Find<Human>("Girl"));
+    EXPECT_EQ(std::ranges::count(states, "CheeringState"), 1) << fmt::format("{}", fmt::join(states, " "));
+    EXPECT_EQ(std::ranges::count(states, "WaveFarewellState"), 1) << fmt::format("{}", fmt::join(states, " "));
+    EXPECT_LT(std::ranges::find(states, "CheeringState"), std::ranges::find(states, "WaveFarewellState"));
+    EXPECT_EQ(states.back(), "IdleState") << "not waving again as the train goes a second time";
+}
 
 TEST_F(PassengersTest, QueuedActionsAndTurnsWaitForTheEndOfACheer) {
     Human& girl = LoadGirl();
@@ -62,10 +96,63 @@ TEST_F(PassengersTest, ASavedPairOfGlovesComesBackAsOnePairAndLeavesAsOne) {
 }
 
 TEST_F(PassengersTest, TheNavigationAgentWalksToItsTarget) {
-    Human& girl = LoadGirl("NavMeshAgent: {}, NavmeshAiAgent: {agent: ., Behavior: Arrive, SeekTarget: /Goal}",
+    Human& girl = LoadGirl("NavMeshAgent: {speed: 3.5}, NavmeshAiAgent: {Behavior: Arrive, SeekTarget: /Goal}",
                            "- {name: Goal, position: [35, 0.79, 30]}\n");
     for (int frame = 0; frame < 240; ++frame, Step()) Find<NavmeshAiAgent>("Girl")->UpdateBehavior();
     EXPECT_NEAR(girl.GetTransform().Position().x, 35, 0.5);
+}
+
+TEST_F(PassengersTest, APassengerHearsOfACrowdingOneOnceItIsIdleAndOnlyIfThatOneStayed) {
+    Human& girl = LoadGirl("", "- {from: passengers/boy, position: [35, 0.79, 30]}\n");
+    Human& boy = *Find<Human>("Boy");
+    HumanCollisionHandler& feelings = *Find<HumanCollisionHandler>("Girl");
+    std::vector<std::string> crowders;
+    feelings.OnHumanCollision.AddListener({girl, [&](Ref<Human> other) { crowders.push_back(other->Name()); }});
+
+    girl.Cheer();
+    boy.GetTransform().SetPosition({30.3f, 0.79f, 30});
+    StepSeconds(0.5f);
+    EXPECT_TRUE(crowders.empty()) << "not while she cheers";
+    StepSeconds(1.2f);
+    EXPECT_EQ(crowders, std::vector<std::string>{"Boy"});
+
+    girl.Cheer();
+    boy.GetTransform().SetPosition({35, 0.79f, 30});
+    StepSeconds(0.2f);
+    boy.GetTransform().SetPosition({30.3f, 0.79f, 30});
+    StepSeconds(0.2f);
+    boy.GetTransform().SetPosition({35, 0.79f, 30});
+    StepSeconds(1.5f);
+    EXPECT_EQ(crowders.size(), 1u) << "he left before she was idle";
+
+    feelings.ShouldIgnoreCollisions = true;
+    boy.GetTransform().SetPosition({30.3f, 0.79f, 30});
+    StepSeconds(0.5f);
+    EXPECT_EQ(crowders.size(), 1u);
+}
+
+TEST_F(PassengersTest, TheNavigationAgentFleesWhatIsNearAndOnlyWandersWhenItIsFar) {
+    Human& girl = LoadGirl("NavMeshAgent: {speed: 3.5}, NavmeshAiAgent: {Behavior: Flee, FleeTarget: /Fox}",
+                           "- {name: Fox, position: [32, 0.79, 30]}\n");
+    NavmeshAiAgent& agent = *Find<NavmeshAiAgent>("Girl");
+    for (int frame = 0; frame < 60; ++frame, Step()) agent.UpdateBehavior();
+    EXPECT_LT(girl.GetTransform().Position().x, 29) << "away from the fox";
+    agent.UpdateBehavior();
+    EXPECT_NEAR(girl.GetTransform().Position().y, 0.79f, 0.01f) << "on its ground";
+
+    Find("Fox").GetTransform().SetPosition({80, 0.79f, 30});
+    const Vec3 before = girl.GetTransform().Position();
+    for (int frame = 0; frame < 240; ++frame, Step()) agent.UpdateBehavior();
+    EXPECT_LT(Distance(girl.GetTransform().Position(), before), 15) << "it wanders within reach of where it was";
+    EXPECT_GT(Distance(girl.GetTransform().Position(), before), 0.1f) << "but it does wander";
+
+    agent.Teardown();
+    EXPECT_FALSE(agent.Agent()->IsEnabled());
+    girl.GetTransform().SetPosition({30, 3, 30});
+    Step();
+    EXPECT_FALSE(agent.Agent()->IsEnabled()) << "in the air";
+    StepSeconds(1);
+    EXPECT_TRUE(agent.Agent()->IsEnabled()) << "once it stands again";
 }
 
 TEST_F(PassengersTest, ASteeredAgentFollowsItsTargetToTheEdgeOfItsBounds) {

@@ -53,6 +53,10 @@ Command Back(Words&) {
     };
 }
 
+Command Restart(Words&) {
+    return [](Playthrough& game, Hand&) { game.Restart(); };
+}
+
 Command Await(Condition condition, float seconds) {
     return [=](Playthrough& game, Hand&) {
         game.Errors().Check();
@@ -123,6 +127,7 @@ constexpr Verb Verbs[] = {
     {"move", "FINGER TARGET SECONDS", Move},
     {"up", "FINGER", Up},
     {"back", "", Back},
+    {"restart", "", Restart},
     {"expect", "CONDITION", Expect},
     {"until", "CONDITION within SECONDS", Until},
     {"expect-error", "TEXT", ExpectError},

@@ -46,8 +46,10 @@ std::optional<Value> StepInto(const Value& value, const std::string& step) {
 }  // namespace
 
 MemberPath::MemberPath(std::string given) : text(std::move(given)) {
-    std::istringstream pieces(text);
-    std::getline(pieces, object, ':');
+    // The object may itself be named through a member, so its part begins after the last colon.
+    const std::size_t colon = text.rfind(':');
+    object = text.substr(0, colon);
+    std::istringstream pieces(colon == text.npos ? "" : text.substr(colon + 1));
     std::getline(pieces, part, '.');
     for (std::string step; std::getline(pieces, step, '.');) steps.push_back(step);
     if (object.empty() || steps.empty()) throw PlayFailure("'{}' is not of the form OBJECT:Component.member", text);

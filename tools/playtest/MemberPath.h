@@ -4,7 +4,8 @@
 
 namespace Playtest {
 
-/// "Engine:Transform.position.x": an object, one of its parts, a described member, and any steps into that.
+/// "Engine:Transform.position.x": an object, one of its parts, a described member, and any steps into that. The object
+/// may be named through a member of another ("Platform:PlatformPeopleRespawner.PeopleAtPlatform.0:Transform.position").
 /// A step is a vector's axis, a list's index or `count`, a map's key, or a member of the object referred to.
 class MemberPath {
 public:

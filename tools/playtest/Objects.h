@@ -4,7 +4,8 @@
 
 namespace Playtest {
 
-/// By name or path, either of which may begin with an alias. An active object comes before an inactive one.
+/// By name or path, either of which may begin with an alias, or by a member that refers to it (followed by any path
+/// below it). An active object comes before an inactive one.
 /// Null when there is none.
 Ref<SceneObject> FindObject(std::string_view path);
 

@@ -35,6 +35,10 @@ void AddStateOptions(CLI::App& line, Options& options) {
     line.add_option("--season", state.season, "None, Birthday, Halloween or Christmas")->type_name("NAME");
     line.add_option("--content-url", options.app.runtime.packs.remoteUrl, "Download the scenes' packs from here")
         ->type_name("URL");
+    line.add_option("--pack-server", options.packServer,
+                    "Serve the scenes' packs from this machine, whole or stalling half-way (and download them)")
+        ->check(CLI::IsMember({"whole", "stalling"}))
+        ->type_name("KIND");
 }
 
 }  // namespace

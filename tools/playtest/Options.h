@@ -11,9 +11,10 @@ struct Options {
     AppSettings app;
     StartingState state;
     int framesPerSecond = 60;
-    std::string soundFile;  ///< Empty: no sound is rendered.
-    std::string script;     ///< A path, or "-" for standard input.
-    int variant = 1;        ///< Which of the script's `#!` lines applies.
+    std::string soundFile;   ///< Empty: no sound is rendered.
+    std::string packServer;  ///< "whole" or "stalling" serves the scenes' packs from this machine; empty does not.
+    std::string script;      ///< A path, or "-" for standard input.
+    int variant = 1;         ///< Which of the script's `#!` lines applies.
     bool listsScenes = false;
     bool isVerbose = false;
     std::string help;  ///< Set when help was asked for.

@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/input/AppLifecycle.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Graphics.h"
@@ -22,15 +23,32 @@ constexpr int MeasuredDraws = 5;
 /// A finger's last movement and its lift each take one.
 constexpr int FramesToLift = 2;
 
-AppSettings SettingsFor(const Options& options) {
+/// Far less than a journey's pack, so that its download falls silent part of the way.
+constexpr std::size_t StallingBytes = 4096;
+
+std::unique_ptr<LoopbackServer> StartPackServer(const std::string& kind) {
+    if (kind.empty()) return nullptr;
+    auto server = std::make_unique<LoopbackServer>();
+    LoopbackServer::Reply shape;
+    if (kind == "stalling") shape.stallAfter = StallingBytes;
+    server->ServeFolder(Device::ProgramFolder() / "content", shape);
+    return server;
+}
+
+}  // namespace
+
+AppSettings Playthrough::Settings() {
     AppSettings settings = options.app;
+    if (packServer) settings.runtime.packs.remoteUrl = packServer->Url();
+    if (settings.runtime.platform.dataFolder.empty()) {
+        if (!dataFolder) dataFolder.emplace();
+        settings.runtime.platform.dataFolder = dataFolder->Path();
+    }
     settings.beforeStart = [state = options.state] { state.Apply(); };
     settings.runtime.registerTypes = [](TypeRegistry& types) { types.Add<TouchProbe>(); };
     if (!options.soundFile.empty()) settings.runtime.sound = SoundOutput::Recording;
     return settings;
 }
-
-}  // namespace
 
 Playthrough::Playthrough(const Options& given, std::ostream& output)
     : options(given),
@@ -39,7 +57,8 @@ Playthrough::Playthrough(const Options& given, std::ostream& output)
           if (options.isVerbose)
               Print(fmt::format("[{:7.2f}] {} {}", Time::RealNow(), entry.message, entry.stackTrace));
       }),
-      app(std::in_place, SettingsFor(options)),
+      packServer(StartPackServer(options.packServer)),
+      app(std::in_place, Settings()),
       monkey(~options.app.runtime.seed) {
     app->RunFrame(FrameSeconds());
 }
@@ -91,6 +110,13 @@ void Playthrough::PrintStats() {
 }
 
 void Playthrough::Print(std::string_view line) { output << line << std::endl; }
+
+void Playthrough::Restart() {
+    app.reset();
+    errors.Check();
+    app.emplace(Settings());
+    app->RunFrame(FrameSeconds());
+}
 
 void Playthrough::Finish() {
     if (!options.soundFile.empty() && !Files::WriteAtomically(options.soundFile, Audio::Get().RecordedWave())) {

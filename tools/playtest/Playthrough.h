@@ -2,8 +2,10 @@
 
 #include <iosfwd>
 
+#include "engine/platform/Files.h"
 #include "engine/platform/Window.h"
 #include "playtest/ErrorWatch.h"
+#include "playtest/LoopbackServer.h"
 #include "playtest/Monkey.h"
 #include "playtest/Options.h"
 
@@ -30,17 +32,23 @@ public:
 
     ErrorWatch& Errors() { return errors; }
 
+    /// Ends the game and starts it afresh, as a player would, in the same data folder.
+    void Restart();
     /// Ends the game. What it logs on its way out counts too.
     void Finish();
 
 private:
+    AppSettings Settings();
     void NeedWindow();
 
     Options options;
     std::ostream& output;
     ErrorWatch errors;
     LogListener echo;
-    std::optional<Window> window;  ///< Made for the first picture, and outlasts the game.
+    std::unique_ptr<LoopbackServer> packServer;
+    std::optional<TemporaryFolder> dataFolder;  ///< When none was given: one for all the runs of a restart.  ///<
+                                                ///< Outlasts the game, which may be downloading from it.
+    std::optional<Window> window;               ///< Made for the first picture, and outlasts the game.
     std::optional<App> app;
     Monkey monkey;
     std::vector<double> logicMilliseconds;

@@ -16,6 +16,7 @@ class Keyboard : public Global<Keyboard> {
 public:
     /// Whether `key` went down in this frame. Editing keys repeat while held.
     static bool WasPressed(Key key) { return Get().pressed == key; }
+    static bool WasAnyPressed() { return Get().pressed.has_value(); }
     /// UTF-8.
     static const std::string& TypedText() { return Get().typed; }
 

@@ -5,6 +5,8 @@
 #include "engine/events/SceneEvent.h"
 #include "engine/scene/SceneComponent.h"
 
+namespace Pellimore::Utils {
+
 /// One place on a carousel. Its object carries the collider that is tapped.
 class CarouselItem : public SceneComponent {
 public:
@@ -28,3 +30,7 @@ private:
     EventSlot<Ref<CarouselItem>, bool> highlighted;
     EventSlot<Ref<CarouselItem>> selected;
 };
+
+}  // namespace Pellimore::Utils
+
+using Pellimore::Utils::CarouselItem;

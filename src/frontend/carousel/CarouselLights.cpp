@@ -47,6 +47,8 @@ TimedRoutine ShadeOverlayController::FollowLamps() {
     }
 }
 
+namespace Pellimore::Utils {
+
 void ContentAvailabilityFeedback::Describe(TypeBuilder<ContentAvailabilityFeedback>& type) {
     type.Field("image", &ContentAvailabilityFeedback::image);
     type.Field("unavailableSprite", &ContentAvailabilityFeedback::unavailableSprite);
@@ -57,3 +59,5 @@ void ContentAvailabilityFeedback::SetAvailability(bool available) {
     image->SetOverrideSprite(available ? nullptr : unavailableSprite);
     if (hideWhenAvailable) image->GetObject().SetActive(!available);
 }
+
+}  // namespace Pellimore::Utils

@@ -35,6 +35,9 @@ private:
     Ref<SceneObject> overlayShade;
 };
 
+namespace Pellimore::Utils {
+
+/// Marks the highlighted item whose content cannot be played now.
 class ContentAvailabilityFeedback : public SceneComponent {
 public:
     static void Describe(TypeBuilder<ContentAvailabilityFeedback>& type);
@@ -45,3 +48,7 @@ private:
     AssetRef<Sprite> unavailableSprite;
     bool hideWhenAvailable = false;
 };
+
+}  // namespace Pellimore::Utils
+
+using Pellimore::Utils::ContentAvailabilityFeedback;

@@ -3,6 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "trains/character/TrainCharacter.h"
 
+namespace Cindergrove::UI {
+
 /// What an engine does on the carousel.
 class CharacterCarouselAnimation {
 public:
@@ -40,3 +42,9 @@ class CharacterCarouselBirthdayAnimation : public CharacterCarouselAnimation {
     void UnHighlightedAnimation(TrainCharacter& character) const override { DancingAnimation(character); }
     void SelectedAnimation(TrainCharacter& character) const override { DancingAnimation(character); }
 };
+
+}  // namespace Cindergrove::UI
+
+using Cindergrove::UI::CharacterCarouselAnimation;
+using Cindergrove::UI::CharacterCarouselBirthdayAnimation;
+using Cindergrove::UI::CharacterCarouselDefaultAnimation;

@@ -6,6 +6,8 @@
 #include "services/content/ContentAssetLoader.h"
 #include "trains/character/TrainSpawner.h"
 
+namespace Cindergrove::UI {
+
 void CharacterCarouselItem::Describe(TypeBuilder<CharacterCarouselItem>& type) {
     using Self = CharacterCarouselItem;
     type.Field("carouselItem", &Self::carouselItem);
@@ -68,3 +70,5 @@ void SeasonCharacterCarouselAnimationController::OnCreated() {
     if (item && requiredSeason->RequirementsMet())
         item->OverrideCharacterAnimation(std::make_unique<CharacterCarouselBirthdayAnimation>());
 }
+
+}  // namespace Cindergrove::UI

@@ -7,6 +7,8 @@
 
 class TrainSpawner;
 
+namespace Cindergrove::UI {
+
 /// Stands an engine on a carousel's item.
 class CharacterCarouselItem : public SceneComponent {
 public:
@@ -46,3 +48,8 @@ private:
 
     AssetRef<ContentRequirement> requiredSeason;
 };
+
+}  // namespace Cindergrove::UI
+
+using Cindergrove::UI::CharacterCarouselItem;
+using Cindergrove::UI::SeasonCharacterCarouselAnimationController;

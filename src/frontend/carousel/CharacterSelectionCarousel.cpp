@@ -5,6 +5,8 @@
 #include "frontend/launch/FreeFieldsSceneLoader.h"
 #include "services/content/ContentAssetLoader.h"
 
+namespace Cindergrove::UI {
+
 void CharacterSelectionCarousel::Describe(TypeBuilder<CharacterSelectionCarousel>& type) {
     type.Inject(&CharacterSelectionCarousel::analyticsService);
     type.Field("selectionCarousel", &CharacterSelectionCarousel::selectionCarousel);
@@ -49,6 +51,8 @@ void CharacterSelectionCarousel::ListenAgain() {
     selectionCarousel->ClearSelection();
     isListening = true;
 }
+
+}  // namespace Cindergrove::UI
 
 void MainMenuBramblecottVO::Describe(TypeBuilder<MainMenuBramblecottVO>& type) {
     type.Field("selectionCarousel", &MainMenuBramblecottVO::selectionCarousel);

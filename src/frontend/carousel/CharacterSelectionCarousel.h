@@ -4,6 +4,8 @@
 #include "frontend/carousel/SelectionCarousel3D.h"
 #include "frontend/launch/JourneySelectionButton.h"
 
+namespace Cindergrove::UI {
+
 /// Starts play with the engine that the child selects. It takes no other choice unless that comes to nothing.
 class CharacterSelectionCarousel : public SceneComponent {
 public:
@@ -22,6 +24,10 @@ private:
     Ref<AnalyticsService> analyticsService;
     bool isListening = true;
 };
+
+}  // namespace Cindergrove::UI
+
+using Cindergrove::UI::CharacterSelectionCarousel;
 
 /// Has the first engine that is selected say its greeting.
 class MainMenuBramblecottVO : public SceneComponent {

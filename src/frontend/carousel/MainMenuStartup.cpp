@@ -5,7 +5,7 @@
 
 namespace {
 
-bool initialized = false;
+bool initialized = false;  ///< Whether the main panel has been opened in this run.
 const StaticReset reset([] { initialized = false; });
 
 }  // namespace
@@ -18,16 +18,25 @@ void MainMenuStartup::Describe(TypeBuilder<MainMenuStartup>& type) {
 void MainMenuStartup::OnStarted() {
     controller = GetObject().GetComponent<IUIController>();
     if (!initialized) {
-        controller->OpenPanel(LoadingPanel->Request(), {this, [this](Ref<UIPanel>) { OpenMainPanel(); }});
+        const auto placed = [this](Ref<UIPanel>) {
+            StartRoutine(Fallback());
+            OpenMainPanel();
+        };
+        controller->OpenPanel(*LoadingPanel, {this, placed});
     } else if (UINavigationContext::NavigationHistory.empty()) {
-        controller->OpenPanel(MainMenuPanel->Request());
+        controller->OpenPanel(*MainMenuPanel);
     } else {
         controller->RestoreNavigationHistory();
     }
 }
 
+TimedRoutine MainMenuStartup::Fallback() {
+    co_await Seconds(timeout);
+    if (!initialized) OpenMainPanel();
+}
+
 void MainMenuStartup::OpenMainPanel() {
     controller->ReplaceNavigationHistory({});
-    controller->OpenPanel(MainMenuPanel->Request());
+    controller->OpenPanel(*MainMenuPanel);
     initialized = true;
 }

@@ -9,9 +9,12 @@ public:
 
 private:
     void OnStarted() override;
+    /// Should the loading panel never report that it is in place.
+    TimedRoutine Fallback();
     void OpenMainPanel();
 
     AssetRef<PanelRequestData> MainMenuPanel;
     AssetRef<PanelRequestData> LoadingPanel;
+    float timeout = 3;  ///< Seconds.
     Ref<IUIController> controller;
 };

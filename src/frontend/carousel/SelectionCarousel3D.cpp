@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/input/EventSystem.h"
-#include "engine/platform/Screen.h"
+
+namespace Pellimore::Utils {
 
 void SelectionCarousel3D::Describe(TypeBuilder<SelectionCarousel3D>& type) {
     using Self = SelectionCarousel3D;
@@ -29,6 +30,7 @@ void SelectionCarousel3D::Describe(TypeBuilder<SelectionCarousel3D>& type) {
 void SelectionCarousel3D::OnStarted() {
     CreateItems();
     GoToIndex(startingIndex);
+    UILayer = Layer::Named("UI");
     multiTouchInputService->Pressed().AddListener({this, &SelectionCarousel3D::HandlePressed});
     multiTouchInputService->DragBegan().AddListener({this, &SelectionCarousel3D::HandleDragBegan});
     multiTouchInputService->Released().AddListener({this, &SelectionCarousel3D::HandleReleased});
@@ -110,10 +112,10 @@ void SelectionCarousel3D::Select() {
 void SelectionCarousel3D::OnFrame() {
     if (draggingInputs.empty()) return;
     const Touches touches = multiTouchInputService->ActiveTouches();
-    if (touches.empty()) draggingInputs.clear();
+    if (touches.empty()) return draggingInputs.clear();
     for (const TouchPtr& touch : touches) {
         if (std::ranges::count(draggingInputs, touch->index) == 0) continue;
-        activeDragAmount -= touch->deltaPosition.x / float(Screen::Height()) * dragSensitivity;
+        activeDragAmount -= touch->deltaPosition.x / screenHeight * dragSensitivity;
     }
     TurnTo(activeDragAmount + spacingInDegrees * float(carouselIndex));
 }
@@ -137,7 +139,8 @@ void SelectionCarousel3D::HandleTapped(Ref<SceneObject> target) {
 }
 
 bool SelectionCarousel3D::IsPointerOverInterface() const {
-    const Layer UILayer = Layer::Named("UI");
     return std::ranges::any_of(EventSystem::Current()->RaycastAll(pointer),
                                [&](const PointerHit& hit) { return hit.object->GetLayer() == UILayer; });
 }
+
+}  // namespace Pellimore::Utils

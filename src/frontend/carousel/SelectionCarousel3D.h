@@ -1,9 +1,13 @@
 #pragma once
 
+#include "engine/platform/Screen.h"
+#include "engine/scene/Layers.h"
 #include "frontend/carousel/CarouselItem.h"
 #include "frontend/carousel/CarouselLights.h"
 #include "frontend/panels/IUIController.h"
 #include "input/touch/MultiTouchInputService.h"
+
+namespace Pellimore::Utils {
 
 /// Items on an arc round the camera. A drag, or a tap on a neighbour, brings one to the front; a tap there selects it.
 class SelectionCarousel3D : public SceneComponent {
@@ -61,8 +65,14 @@ private:
     EventSlot<Ref<CarouselItem>, bool> itemHighlighted;
     EventSlot<Ref<CarouselItem>> itemSelected;
 
-    Vec2 pointer;  ///< Where the latest finger came down.
+    Vec2 pointer;                                  ///< Where the latest finger came down.
+    float screenHeight = float(Screen::Height());  ///< Pixels.
+    Layer UILayer;
     std::vector<int> draggingInputs;
     float activeDragAmount = 0;  ///< Degrees.
     RoutineHandle transitionRoutine;
 };
+
+}  // namespace Pellimore::Utils
+
+using Pellimore::Utils::SelectionCarousel3D;

@@ -36,25 +36,32 @@ void AgeGate::Show(Action<> success, Action<> failure, Action<> close) {
 }
 
 void AgeGate::ResetAgeGate() {
-    attemptsRemaining = 3;
-    SetInput("");
+    attemptsRemaining = Attempts;
+    ClearInput();
 }
 
-void AgeGate::SetInput(std::string digits) {
-    yearInput = std::move(digits);
-    std::string shown = "____";
-    shown.replace(0, yearInput.size(), yearInput);
-    for (const Ref<Label> label : inputFieldText) label->SetText(shown);
+void AgeGate::ClearInput() {
+    yearInput = Blank;
+    indexOfYearInput = 0;
+    ShowInput();
 }
 
+void AgeGate::ShowInput() {
+    for (const Ref<Label> label : inputFieldText) label->SetText(yearInput);
+}
+
+/// A key for a negative number would type its sign, which is no digit.
 void AgeGate::AddNumber(int newNumber) {
-    if (yearInput.size() == Digits || newNumber < 0) return;  // Full for as long as it is being checked.
-    SetInput(yearInput + std::to_string(newNumber).front());
-    if (yearInput.size() == Digits) checkInputRoutine = StartRoutine(CheckInput(std::stoi(yearInput)));
+    if (checkInputRoutine.IsRunning() || indexOfYearInput >= Digits || newNumber < 0) return;
+    yearInput[indexOfYearInput++] = std::to_string(newNumber).front();
+    ShowInput();
+    if (indexOfYearInput == Digits) checkInputRoutine = StartRoutine(CheckInput(std::stoi(yearInput)));
 }
 
 void AgeGate::DeleteNumber() {
-    if (!yearInput.empty() && yearInput.size() < Digits) SetInput(yearInput.substr(0, yearInput.size() - 1));
+    if (indexOfYearInput == 0 || checkInputRoutine.IsRunning()) return;
+    yearInput[--indexOfYearInput] = '_';
+    ShowInput();
 }
 
 TimedRoutine AgeGate::CheckInput(int year) {
@@ -64,15 +71,26 @@ TimedRoutine AgeGate::CheckInput(int year) {
     const int age = Calendar::LocalYear() - year;
     if (age < MINIMUM_AGE || age > OldestAge) co_return AgeFailCheck();
     onAgeGateSuccess.Invoke();
+    ForgetOutcomes();
     CloseAgeGate();
     onAgeGateCloseSuccess.Invoke();
+    onAgeGateCloseSuccess.RemoveAllListeners();
 }
 
 void AgeGate::AgeFailCheck() {
-    SetInput("");
-    if (--attemptsRemaining > 0) return;
+    ClearInput();
+    if (--attemptsRemaining <= 0) AgeFailed();
+}
+
+void AgeGate::AgeFailed() {
     onAgeGateFailure.Invoke();
+    ForgetOutcomes();
     CloseAgeGate();
+}
+
+void AgeGate::ForgetOutcomes() {
+    onAgeGateSuccess.RemoveAllListeners();
+    onAgeGateFailure.RemoveAllListeners();
 }
 
 void AgeGate::CloseAgeGate() {

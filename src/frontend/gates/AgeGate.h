@@ -24,14 +24,19 @@ public:
     static inline ReactiveProperty<bool> ShowingAgeGate{false};
 
 private:
-    static constexpr std::size_t Digits = 4;
+    static constexpr int Digits = 4;
+    static constexpr int Attempts = 3;
+    static constexpr auto Blank = "____";
 
     void OnCreated() override { Instance = this; }
     void OnActivated() override { ResetAgeGate(); }
     void ResetAgeGate();
-    void SetInput(std::string digits);
+    void ClearInput();
+    void ShowInput();
     TimedRoutine CheckInput(int year);
     void AgeFailCheck();
+    void AgeFailed();
+    void ForgetOutcomes();
     void CloseAgeGate();
 
     Ref<IHardwareButtonService> hardwareButtonService;
@@ -42,14 +47,15 @@ private:
     Event<> onAgeGateFailure;
     Event<> onAgeGateCloseSuccess;
     RoutineHandle checkInputRoutine;
-    std::string yearInput;  ///< The digits so far.
+    std::string yearInput = Blank;  ///< The digits so far, then blanks.
+    int indexOfYearInput = 0;       ///< Where the next digit goes.
     int attemptsRemaining = 0;
     bool isClosed = false;
 };
 
-namespace AgeGateController {
-
-/// Opens a new gate.
-void Show(Action<> success, Action<> failure, Action<> close = {});
-
-}  // namespace AgeGateController
+/// Where every part of the game asks for a grown-up.
+class AgeGateController : public SceneComponent {
+public:
+    /// Opens a new gate.
+    static void Show(Action<> success, Action<> failure, Action<> close = {});
+};

@@ -21,11 +21,15 @@ void SceneTransitionButton::Execute() {
                             Unowned([scene = sceneAsset](Ref<UIPanel>) { scene.LoadSceneAsync(); }));
 }
 
+namespace Cindergrove::UI {
+
 void PlayPackButton::Describe(TypeBuilder<PlayPackButton>& type) {
     type.Inject(&PlayPackButton::uiController);
     type.Field("panelRequest", &PlayPackButton::panelRequest);
     type.Operation("ShowPanel", &PlayPackButton::ShowPanel);
 }
+
+}  // namespace Cindergrove::UI
 
 void JourneyLoadingIcon::Describe(TypeBuilder<JourneyLoadingIcon>& type) {
     type.Field("loadingImage", &JourneyLoadingIcon::loadingImage);
@@ -39,6 +43,8 @@ void JourneyLoadingIcon::OnCreated() {
 
 void JourneyLoadingIcon::OnDestroyed() { GameContext::LoadingJourneySprite = {}; }
 
+namespace Cindergrove::Initialization {
+
 void TimedSceneLoad::Describe(TypeBuilder<TimedSceneLoad>& type) {
     type.Field("sceneToLoad", &TimedSceneLoad::sceneToLoad);
     type.Field("loadSceneTime", &TimedSceneLoad::loadSceneTime);
@@ -48,3 +54,5 @@ TimedRoutine TimedSceneLoad::LoadLater() {
     if (loadSceneTime > 0) co_await Seconds(loadSceneTime);
     sceneToLoad.LoadSceneAsync();
 }
+
+}  // namespace Cindergrove::Initialization

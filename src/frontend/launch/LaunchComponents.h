@@ -17,6 +17,9 @@ private:
     bool saveNavigationHistory = false;
 };
 
+namespace Cindergrove::UI {
+
+/// Opens a pack's panel.
 class PlayPackButton : public SceneComponent {
 public:
     static void Describe(TypeBuilder<PlayPackButton>& type);
@@ -26,6 +29,10 @@ private:
     Ref<IUIController> uiController;
     AssetRef<PanelRequestData> panelRequest;
 };
+
+}  // namespace Cindergrove::UI
+
+using Cindergrove::UI::PlayPackButton;
 
 /// Shows the picture of the journey that is being launched.
 class JourneyLoadingIcon : public SceneComponent {
@@ -39,6 +46,9 @@ private:
     Ref<Image> loadingImage;
 };
 
+namespace Cindergrove::Initialization {
+
+/// Moves on to the next scene after a while.
 class TimedSceneLoad : public SceneComponent {
 public:
     static void Describe(TypeBuilder<TimedSceneLoad>& type);
@@ -49,8 +59,12 @@ private:
     TimedRoutine LoadLater();
 
     SceneReference sceneToLoad;
-    float loadSceneTime = 4;
+    float loadSceneTime = 4;  ///< Seconds.
 };
+
+}  // namespace Cindergrove::Initialization
+
+using Cindergrove::Initialization::TimedSceneLoad;
 
 /// Where another store's build would go instead. This build leaves it alone.
 class TimedSceneLoadOverride : public SceneComponent {

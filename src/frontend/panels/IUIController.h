@@ -16,7 +16,7 @@ public:
 
     virtual ~IUIController() = default;
     /// `callback` runs once the panel has faded in.
-    virtual void OpenPanel(const PanelRequest& request, Placed callback = {}, bool showLoadingPanelFirst = false) = 0;
+    virtual void OpenPanel(const IPanelRequest& request, Placed callback = {}, bool showLoadingPanelFirst = false) = 0;
     virtual void CloseActivePanel() = 0;
     virtual void ReturnToRootPanel() = 0;
     virtual const ReactiveProperty<bool>& IsOnRootPanel() const = 0;

@@ -22,7 +22,8 @@ void UIController::OnDestroyed() {
     for (const PanelRequest& request : panelHistory) request.panelAsset.Release();
 }
 
-void UIController::OpenPanel(const PanelRequest& request, Placed callback, bool showLoadingPanelFirst) {
+void UIController::OpenPanel(const IPanelRequest& asked, Placed callback, bool showLoadingPanelFirst) {
+    const PanelRequest request = PanelRequest::Of(asked);
     if (transitioning)
         return commandQueue.push_back([=, this] { OpenPanel(request, callback, showLoadingPanelFirst); });
     if (!panelHistory.empty() && panelHistory.back() == request) {
@@ -60,6 +61,7 @@ TimedRoutine UIController::InstantiatePanel(AssetRef<ObjectTemplate> panel, Ref<
     activePanel = Instantiate<UIPanel>(panel, panelContainers.at(layer));
     activePanel->Setup(this);
     activePanel->SetActive(false);
+    activePanel->SetAlpha(0);
     activePanel->FadeIn(panelTransitionTime);
     if (previousPanel) previousPanel->FadeOut(panelTransitionTime);
     isOnRootPanel.Set(panelHistory.size() < 2);

@@ -12,7 +12,7 @@ class UIController : public SceneComponent, public IUIController {
 public:
     static void Describe(TypeBuilder<UIController>& type);
 
-    void OpenPanel(const PanelRequest& request, Placed callback, bool showLoadingPanelFirst) override;
+    void OpenPanel(const IPanelRequest& asked, Placed callback, bool showLoadingPanelFirst) override;
     void CloseActivePanel() override;
     void ReturnToRootPanel() override;
     const ReactiveProperty<bool>& IsOnRootPanel() const override { return isOnRootPanel; }

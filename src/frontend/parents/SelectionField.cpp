@@ -13,6 +13,8 @@ std::string Displayed(Ref<ILocalizationService> terms, const std::string& catego
 
 }  // namespace
 
+namespace Pellimore::ParentCenter {
+
 void SelectionField::Describe(TypeBuilder<SelectionField>& type) {
     type.InjectOptional(&SelectionField::_localizationService);
     type.Field("_label", &SelectionField::_label);
@@ -28,17 +30,24 @@ void SelectionField::OnCreated() {
 }
 
 void SelectionField::OnActivated() {
-    if (!_options.empty()) SetValue(_value);
+    if (!_options.empty()) ShowValue();
 }
 
+/// Shows the selection even when it has not changed, since the options may have.
 void SelectionField::SetOptions(std::vector<std::string> options, int selection) {
     _options = std::move(options);
-    SetValue(selection);
+    _value = selection;
+    ShowValue();
 }
 
 void SelectionField::SetValue(int value) {
+    if (value == _value) return;
     _value = value;
-    _label->SetText(value >= 0 && value < std::ssize(_options) ? GetLocalizedOption(_options[value]) : "");
+    ShowValue();
+}
+
+void SelectionField::ShowValue() {
+    _label->SetText(_value >= 0 && _value < std::ssize(_options) ? GetLocalizedOption(_options[_value]) : "");
 }
 
 std::string SelectionField::GetLocalizedOption(const std::string& option) const {
@@ -61,6 +70,10 @@ void SelectionField::HandleChoice(int index) {
     OnValueChanged.Invoke(index);
 }
 
+}  // namespace Pellimore::ParentCenter
+
+namespace Pellimore::SettingsPanel {
+
 void SelectedLanguageText::Describe(TypeBuilder<SelectedLanguageText>& type) {
     type.Inject(&SelectedLanguageText::localizationService);
     type.Field("localizationKeyPrefix", &SelectedLanguageText::localizationKeyPrefix);
@@ -76,3 +89,5 @@ void SelectedLanguageText::UpdateText() {
         label->SetText(
             Displayed(localizationService, localizationKeyPrefix, localizationService->GetCurrentLanguage()));
 }
+
+}  // namespace Pellimore::SettingsPanel

@@ -6,6 +6,8 @@
 
 class Label;
 
+namespace Pellimore::ParentCenter {
+
 /// Shows one of several options, and opens a list of them when its button is clicked.
 class SelectionField : public SceneComponent {
 public:
@@ -15,7 +17,7 @@ public:
 
     void SetOptions(std::vector<std::string> options, int selection);
     int Value() const { return _value; }
-    /// Raises no event.
+    /// Raises no event. The label is left alone when the value is unchanged.
     void SetValue(int value);
 
     ChangeValueEvent OnValueChanged;
@@ -25,6 +27,7 @@ private:
     void OnActivated() override;
     void OnClicked();
     void HandleChoice(int index);
+    void ShowValue();
     std::string GetLocalizedOption(const std::string& option) const;
 
     Ref<Label> _label;
@@ -35,6 +38,12 @@ private:
     int _value = 0;
     Ref<ILocalizationService> _localizationService;
 };
+
+}  // namespace Pellimore::ParentCenter
+
+using Pellimore::ParentCenter::SelectionField;
+
+namespace Pellimore::SettingsPanel {
 
 /// Keeps the label beside it showing the current language.
 class SelectedLanguageText : public SceneComponent {
@@ -48,3 +57,7 @@ private:
     std::string localizationKeyPrefix;
     Ref<ILocalizationService> localizationService;
 };
+
+}  // namespace Pellimore::SettingsPanel
+
+using Pellimore::SettingsPanel::SelectedLanguageText;

@@ -3,6 +3,8 @@
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/graphics/Label.h"
 
+namespace Pellimore::SettingsPanel::SelectionWindow {
+
 void SelectionWindowController::Describe(TypeBuilder<SelectionWindowController>& type) {
     type.Field("_contentParent", &SelectionWindowController::_contentParent);
     type.Field("_selectionTemplate", &SelectionWindowController::_selectionTemplate);
@@ -34,3 +36,5 @@ void SelectionWindowOption::Setup(const std::string& optionText, bool isSelected
     GetObject().SetName(optionText);
     GetObject().SetActive(true);
 }
+
+}  // namespace Pellimore::SettingsPanel::SelectionWindow

@@ -7,6 +7,8 @@
 class Label;
 class Toggle;
 
+namespace Pellimore::SettingsPanel::SelectionWindow {
+
 /// A list of options, which closes at the first touch of a row.
 class SelectionWindowController : public SceneComponent {
 public:
@@ -27,3 +29,8 @@ private:
     Ref<Toggle> _toggle;
     Ref<Label> _label;
 };
+
+}  // namespace Pellimore::SettingsPanel::SelectionWindow
+
+using Pellimore::SettingsPanel::SelectionWindow::SelectionWindowController;
+using Pellimore::SettingsPanel::SelectionWindow::SelectionWindowOption;

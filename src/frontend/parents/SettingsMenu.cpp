@@ -3,6 +3,8 @@
 #include "core/context/GameContext.h"
 #include "frontend/parents/SlideToggle.h"
 
+namespace Pellimore::ParentCenter {
+
 void SettingsMenu::Describe(TypeBuilder<SettingsMenu>& type) {
     type.Inject(&SettingsMenu::localizationService);
     type.Inject(&SettingsMenu::analyticsService);
@@ -39,4 +41,10 @@ void SettingsMenu::Connect(Toggle& toggle, bool isOn, const char* event, std::fu
     if (auto* slide = dynamic_cast<SlideToggle*>(&toggle)) slide->AnimateCheckmark(true);  // It has started already.
 }
 
+}  // namespace Pellimore::ParentCenter
+
+namespace Cindergrove::Scripts::Utility {
+
 void CrossPromotionToggleHider::OnCreated() { GetObject().SetActive(GameContext::CrossPromotion()); }
+
+}  // namespace Cindergrove::Scripts::Utility

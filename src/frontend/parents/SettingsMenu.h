@@ -6,6 +6,8 @@
 
 class Toggle;
 
+namespace Pellimore::ParentCenter {
+
 /// The parents' settings. Each takes effect at once.
 class SettingsMenu : public SceneComponent {
 public:
@@ -26,7 +28,17 @@ private:
     Ref<IAudioService> audioService;
 };
 
+}  // namespace Pellimore::ParentCenter
+
+using Pellimore::ParentCenter::SettingsMenu;
+
+namespace Cindergrove::Scripts::Utility {
+
 /// Its object goes once a parent has switched cross-promotion off.
 class CrossPromotionToggleHider : public SceneComponent {
     void OnCreated() override;
 };
+
+}  // namespace Cindergrove::Scripts::Utility
+
+using Cindergrove::Scripts::Utility::CrossPromotionToggleHider;

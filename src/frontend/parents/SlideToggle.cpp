@@ -2,6 +2,8 @@
 
 #include "engine/tween/Tweens.h"
 
+namespace Cindergrove::UI {
+
 void SlideToggle::Describe(TypeBuilder<SlideToggle>& type) {
     type.Base<Toggle>();
     type.Field("_checkmark", &SlideToggle::_checkmark);
@@ -25,3 +27,5 @@ void SlideToggle::AnimateCheckmark(bool instant) {
     Tweens::Kill(*_checkmark);
     Tweens::Move(*_checkmark, target, _transitionDuration).SetEase(Ease::Linear);
 }
+
+}  // namespace Cindergrove::UI

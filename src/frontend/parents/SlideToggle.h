@@ -2,6 +2,8 @@
 
 #include "engine/ui/controls/Toggle.h"
 
+namespace Cindergrove::UI {
+
 /// A toggle whose knob slides.
 class SlideToggle : public Toggle {
 public:
@@ -19,3 +21,7 @@ private:
     Ref<SceneObject> _textOff;
     float _transitionDuration = 0.1f;
 };
+
+}  // namespace Cindergrove::UI
+
+using Cindergrove::UI::SlideToggle;

@@ -4,6 +4,8 @@
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/video/VideoPlayer.h"
 
+namespace Cindergrove::UI::Videos {
+
 void LoadSceneOnVideoEnd::Describe(TypeBuilder<LoadSceneOnVideoEnd>& type) {
     type.Field("sceneToLoad", &LoadSceneOnVideoEnd::sceneToLoad);
     type.Field("videoPlayer", &LoadSceneOnVideoEnd::videoPlayer);
@@ -37,3 +39,5 @@ TimedRoutine LoadSceneOnVideoEnd::FadeAndLoad() {
     rawImage->SetColor(color);
     sceneToLoad.LoadSceneAsync();
 }
+
+}  // namespace Cindergrove::UI::Videos

@@ -7,6 +7,8 @@ class Button;
 class RawImage;
 class VideoPlayer;
 
+namespace Cindergrove::UI::Videos {
+
 /// Moves on, once, when a video has ended or has been skipped.
 class LoadSceneOnVideoEnd : public SceneComponent {
 public:
@@ -25,3 +27,7 @@ private:
     Ref<Button> skipButton;
     bool skipped = false;  ///< Or ended.
 };
+
+}  // namespace Cindergrove::UI::Videos
+
+using Cindergrove::UI::Videos::LoadSceneOnVideoEnd;

@@ -47,6 +47,7 @@ void Human::Describe(TypeBuilder<Human>& type) {
     type.Property("currentState", &Human::StateName);
     type.Property("AttachPoint", &Human::attachPoint);
     type.Property("IsNearPlatform", &Human::IsNearPlatform);
+    type.Property("IsInAir", &Human::IsInAir);
     type.Property("NumPropsHeld", &Human::NumPropsHeld);
     type.Operation("Cheer", &Human::Cheer);
 }

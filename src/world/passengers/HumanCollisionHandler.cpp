@@ -8,7 +8,7 @@ void HumanCollisionHandler::Describe(TypeBuilder<HumanCollisionHandler>& type) {
 
 void HumanCollisionHandler::OnZoneEnter(Collider& other) {
     const Ref<Human> otherHuman = other.GetComponent<Human>();
-    if (ShouldIgnoreCollisions || !otherHuman) return;
+    if (ShouldIgnoreCollisions || !otherHuman || otherHuman == thisHuman) return;
     crowdingHuman = other;
     const auto report = [this, otherHuman] {
         if (crowdingHuman && ShouldFleeOnCollision(otherHuman)) OnHumanCollision.Invoke(otherHuman);

@@ -2,22 +2,6 @@
 
 namespace {
 
-struct ExpressionData {
-    std::string_view name;
-    Vec4 TextrueTransforms;  ///< The picture's scale and offset.
-};
-
-/// In the order of `Expression`.
-const std::array<ExpressionData, 7> expressionDatas{{
-    {"Default", {0.25f, 0.25f, 0, 0.75f}},
-    {"Neutral", {0.25f, 0.25f, 0, 0.75f}},
-    {"Happy", {0.25f, 0.25f, 0.25f, 0.75f}},
-    {"Excited", {0.25f, 0.25f, 0.5f, 0.75f}},
-    {"Negative", {0.25f, 0.25f, 0.75f, 0.75f}},
-    {"Scared", {0.25f, 0.25f, 0, 0.5f}},
-    {"Sick", {0.25f, 0.25f, 0.25f, 0.5f}},
-}};
-
 void MoveToHalf(MaterialValues& values, bool upper) {
     constexpr float Middle = 0.4999f;
     Vec2 offset = values.MainTextureOffset();
@@ -44,8 +28,28 @@ void FaceExpressionsHuman::Describe(TypeBuilder<FaceExpressionsHuman>& type) {
     type.Field("faceRenderer", &FaceExpressionsHuman::faceRenderer);
 }
 
+// Cells of a quarter of the picture: the upper row has open eyes.
+FaceExpressionsHuman::FaceExpressionsHuman()
+    : expressionDatas{{
+          {"Default", {0.25f, 0.25f, 0, 0.75f}},
+          {"Neutral", {0.25f, 0.25f, 0, 0.75f}},
+          {"Happy", {0.25f, 0.25f, 0.25f, 0.75f}},
+          {"Excited", {0.25f, 0.25f, 0.5f, 0.75f}},
+          {"Negative", {0.25f, 0.25f, 0.75f, 0.75f}},
+          {"Scared", {0.25f, 0.25f, 0, 0.5f}},
+          {"Sick", {0.25f, 0.25f, 0.25f, 0.5f}},
+      }} {}
+
+void FaceExpressionsHuman::OnStarted() {
+    propertyBlock.emplace();
+    prevExpression = currentExpression;
+}
+
 void FaceExpressionsHuman::SetExpression(Expression expression) {
-    faceRenderer->Values().SetVector("_BaseMap_ST", expressionDatas.at(std::size_t(expression)).TextrueTransforms);
+    if (!propertyBlock) propertyBlock.emplace();
+    *propertyBlock = faceRenderer->Values();
+    propertyBlock->SetVector("_BaseMap_ST", expressionDatas.at(std::size_t(expression)).TextrueTransforms);
+    faceRenderer->Values() = *propertyBlock;
 }
 
 void FaceExpressionsHuman::OnFrame() {

@@ -10,6 +10,7 @@ void NavmeshAiAgent::Describe(TypeBuilder<NavmeshAiAgent>& type) {
 }
 
 void NavmeshAiAgent::Setup() {
+    AiAgent::Setup();
     agent->SetEnabled(true);
     agent->isStopped = false;
 }
@@ -20,6 +21,7 @@ void NavmeshAiAgent::Teardown() {
         agent->isStopped = true;
     }
     agent->SetEnabled(false);
+    AiAgent::Teardown();
 }
 
 void NavmeshAiAgent::UpdateBehavior() {

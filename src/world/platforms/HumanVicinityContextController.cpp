@@ -10,6 +10,7 @@ namespace {
 
 constexpr float SecondsBetweenWaves = 2;
 constexpr float CheerSeconds = 4;
+constexpr float FarewellSeconds = 4;
 constexpr float TrainLookSeconds = 2.5f;
 
 }  // namespace
@@ -76,8 +77,17 @@ TimedRoutine HumanVicinityContextController::CheeringRoutine() {
 }
 
 void HumanVicinityContextController::WaveFarewell() {
-    if (!std::exchange(hasWavedFarewell, true) && !person->IsDragging())
-        person->TrySetState(ThenIdle<WaveFarewellState>());
+    if (!wavingFarewellRoutine) wavingFarewellRoutine = StartRoutine(FarewellRoutine());
+}
+
+TimedRoutine HumanVicinityContextController::FarewellRoutine() {
+    if (!person->IsDragging()) person->TrySetState(ThenIdle<WaveFarewellState>());
+    co_await Seconds(FarewellSeconds);
+}
+
+void HumanVicinityContextController::TurnOffWavingFarewellRoutine() {
+    if (wavingFarewellRoutine) wavingFarewellRoutine->Stop();
+    wavingFarewellRoutine.reset();
 }
 
 float HumanVicinityContextController::OffsetOfTrain() const {

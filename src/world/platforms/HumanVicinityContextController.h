@@ -15,7 +15,7 @@ public:
 
     void TurnOffWavingToAttractTrainRoutine() { wavingToAttractTrainRoutine.Stop(); }
     void TurnOffCheeringRoutine() { cheeringRoutine.Stop(); }
-    void TurnOffWavingFarewellRoutine() { hasWavedFarewell = false; }
+    void TurnOffWavingFarewellRoutine();
     /// Half-way between the train and the camera.
     void TurnToFaceTrain();
 
@@ -32,13 +32,15 @@ private:
     void FollowTrainRound();
     TimedRoutine WavingToAttractTrainRoutine();
     TimedRoutine CheeringRoutine();
+    TimedRoutine FarewellRoutine();
 
     ContextState currentState = ContextState::WaitingForTrainToGetNear;
     Ref<TrainCharacter> nearbyTrain;
     Ref<Human> person;  ///< By default the one on or above this object.
     RoutineHandle wavingToAttractTrainRoutine;
     RoutineHandle cheeringRoutine;
-    bool hasWavedFarewell = false;  ///< In this visit.
+    /// Kept once it has started, even after it has ended, so that the train is waved off once a visit.
+    std::optional<RoutineHandle> wavingFarewellRoutine;
 };
 
 }  // namespace CGV::Human

@@ -9,8 +9,8 @@
 #include "engine/content/ContentSystem.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/SceneLoader.h"
+#include "playtest/LoopbackServer.h"
 #include "support/EngineTest.h"
-#include "support/LoopbackServer.h"
 
 namespace {
 

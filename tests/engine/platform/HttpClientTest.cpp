@@ -3,7 +3,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/Sha256.h"
-#include "support/LoopbackServer.h"
+#include "playtest/LoopbackServer.h"
 
 namespace {
 

@@ -8,6 +8,7 @@ namespace CGV::Human::States {
 
 /// The passenger follows a finger: through the air, along a platform, or into the seat that the finger is near.
 class DraggingState : public AbstractHumanState {
+    static constexpr float maxWalkSpeed = 2.0f;  ///< Unused: on the ground it keeps up with the finger.
     static constexpr float rotationSmoothTime = 0.08f;
     static constexpr float velocityMeasureTimeInterval = 0.05f;
 

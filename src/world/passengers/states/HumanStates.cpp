@@ -15,6 +15,12 @@ void Say(const Human& human, Line line) { human.GetHumanAudioController()->PlayH
 void IdleState::HandleEnter() {
     animator->SetIsIdle(true);
     animator->SetIsSitting(human->IsAttached() && human->GetAttachPoint()->ShouldTriggerSit());
+    human->OnAttached.AddListener({this, &IdleState::HandleAttached});
+}
+
+void IdleState::HandleExit() {
+    animator->SetIsIdle(false);
+    human->OnAttached.RemoveListener({this, &IdleState::HandleAttached});
 }
 
 void WavingState::HandleEnter() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/attach/AttachPoint.h"
 #include "world/passengers/states/AbstractHumanState.h"
 
 namespace CGV::Human::States {
@@ -7,7 +8,9 @@ namespace CGV::Human::States {
 class IdleState : public AbstractHumanState {
     void HandleEnter() override;
     void HandleUpdate(float) override {}
-    void HandleExit() override { animator->SetIsIdle(false); }
+    void HandleExit() override;
+    /// A place for what a resting passenger might do on being seated; it does nothing yet.
+    void HandleAttached(Ref<Human>, Ref<AttachPoint>) {}
 };
 
 /// A state that plays through, with rest after it: `human->TrySetState(ThenIdle<CheeringState>())`.

@@ -32,7 +32,8 @@ public:
 
     /// Answers GET, HEAD and POST of `path`, which begins with a slash.
     void Serve(const std::string& path, Reply reply);
-    /// Serves each file now in the folder under its relative path.
+    /// Serves each file now in the folder under its relative path, as `shape` says.
+    void ServeFolder(const std::filesystem::path& folder, const Reply& shape);
     void ServeFolder(const std::filesystem::path& folder);
 
     std::string Url(const std::string& path = "") const;

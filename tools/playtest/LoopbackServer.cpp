@@ -1,4 +1,4 @@
-#include "support/LoopbackServer.h"
+#include "playtest/LoopbackServer.h"
 
 // As Debian's library was built; the classes' layout depends on them.
 #define CPPHTTPLIB_OPENSSL_SUPPORT
@@ -92,12 +92,16 @@ void LoopbackServer::Serve(const std::string& path, Reply reply) {
     state->replies[path] = std::move(reply);
 }
 
-void LoopbackServer::ServeFolder(const std::filesystem::path& folder) {
+void LoopbackServer::ServeFolder(const std::filesystem::path& folder, const Reply& shape) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file()) continue;
-        Serve("/" + entry.path().lexically_relative(folder).string(), {Files::Read(entry.path()).value()});
+        Reply reply = shape;
+        reply.body = Files::Read(entry.path()).value();
+        Serve("/" + entry.path().lexically_relative(folder).string(), std::move(reply));
     }
 }
+
+void LoopbackServer::ServeFolder(const std::filesystem::path& folder) { ServeFolder(folder, Reply{}); }
 
 std::string LoopbackServer::Url(const std::string& path) const { return state->address + path; }
 

@@ -16,6 +16,7 @@
 #include "frontend/parents/SelectionWindow.h"
 #include "frontend/parents/SettingsMenu.h"
 #include "frontend/parents/SlideToggle.h"
+#include "frontend/links/LinkTypes.h"
 #include "frontend/promotion/PromotionTypes.h"
 #include "frontend/splash/AnimatedSplash.h"
 #include "frontend/splash/AppleArcadeSplashVideoPlayer.h"
@@ -54,4 +55,5 @@ void RegisterFrontendTypes(TypeRegistry& types) {
     types.Add<AgeGate, AgeGateFailureHandler, AgeGatePanelNavigationButton, OpenURLButton, SamsungAgeGateHandler,
               SamsungKidsReload>();
     RegisterPromotionTypes(types);
+    RegisterLinkTypes(types);
 }

@@ -2,42 +2,31 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/Strings.h"
 #include "engine/platform/Sha256.h"
 
 namespace Pellimore::Crosspromo {
 
 using Serialization::SerializedProduct;
 
-std::string PercentEncode(const std::string& text) {
-    std::string encoded;
-    for (const unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-            encoded += static_cast<char>(c);
-        } else {
-            encoded += fmt::format("%{:02X}", c);
-        }
-    }
-    return encoded;
-}
-
 CrosspromoPlatform CrosspromoPlatform::Playstore(std::string bundleId) {
     return {"playstore", std::move(bundleId), [](const SerializedProduct& p) { return p.playstore_bundle_id; },
             [](const SerializedProduct& p) {
-                return "https://play.google.com/store/apps/details?id=" + PercentEncode(p.playstore_bundle_id);
+                return "https://play.google.com/store/apps/details?id=" + Strings::PercentEncode(p.playstore_bundle_id);
             }};
 }
 
 CrosspromoPlatform CrosspromoPlatform::Appstore(std::string bundleId) {
     return {"appstore", std::move(bundleId), [](const SerializedProduct& p) { return p.appstore_bundle_id; },
             [](const SerializedProduct& p) {
-                return "https://apps.apple.com/app/id" + PercentEncode(p.appstore_app_id) + "?mt=8";
+                return "https://apps.apple.com/app/id" + Strings::PercentEncode(p.appstore_app_id) + "?mt=8";
             }};
 }
 
 CrosspromoPlatform CrosspromoPlatform::Amazonstore(std::string bundleId) {
     return {"amazonstore", std::move(bundleId), [](const SerializedProduct& p) { return p.amazonstore_bundle_id; },
             [](const SerializedProduct& p) {
-                return "https://www.amazon.com/gp/mas/dl/android?p=" + PercentEncode(p.amazonstore_bundle_id);
+                return "https://www.amazon.com/gp/mas/dl/android?p=" + Strings::PercentEncode(p.amazonstore_bundle_id);
             }};
 }
 

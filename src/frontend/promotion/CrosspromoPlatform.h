@@ -50,7 +50,4 @@ private:
     Selector storePageBuilder;
 };
 
-/// Escapes all but letters, digits and "-._~", for a value in a query.
-std::string PercentEncode(const std::string& text);
-
 }  // namespace Pellimore::Crosspromo

@@ -18,6 +18,7 @@
 #include "frontend/parents/SlideToggle.h"
 #include "frontend/links/LinkTypes.h"
 #include "frontend/promotion/PromotionTypes.h"
+#include "frontend/review/ReviewTypes.h"
 #include "frontend/splash/AnimatedSplash.h"
 #include "frontend/splash/AppleArcadeSplashVideoPlayer.h"
 #include "frontend/splash/LoadSceneOnVideoEnd.h"
@@ -56,4 +57,5 @@ void RegisterFrontendTypes(TypeRegistry& types) {
               SamsungKidsReload>();
     RegisterPromotionTypes(types);
     RegisterLinkTypes(types);
+    RegisterReviewTypes(types);
 }

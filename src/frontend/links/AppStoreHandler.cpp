@@ -15,7 +15,12 @@ std::string AppStoreHandler::StoreLink(const std::string& appId) {
 }
 
 void AppStoreHandler::OnOpenAppInStore(const std::string& appId, bool /*forceOverrideController*/) {
-    if (Platform::Services().storePage->OpenAppInStore(StoreLink(appId))) ++pagesOpened;
+    const std::string link = StoreLink(appId);
+    if (Platform::Services().storePage->OpenAppInStore(link)) {
+        ++pagesOpened;
+    } else {
+        Log::Info("{}.OpenAppInStore did not open {}", NativeAppStoreController, link);
+    }
 }
 
 void AppStoreHandler::OnOpenAppInStore(const iOSProductData&, bool) {

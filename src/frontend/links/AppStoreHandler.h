@@ -25,6 +25,9 @@ public:
 /// Opens an app's page in the device's store: "market://details?id=" and the identifier, percent-encoded.
 class AppStoreHandler : public Singleton<AppStoreHandler>, public IAppStoreHandler {
 public:
+    /// The phone's part that opens the store, which the platform's store page stands for.
+    static constexpr auto NativeAppStoreController = "com.pellimore.nativeappstore.NativeAppStoreController";
+
     static void Describe(TypeBuilder<AppStoreHandler>& type);
 
     static std::string StoreLink(const std::string& appId);

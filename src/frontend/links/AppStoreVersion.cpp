@@ -8,6 +8,8 @@ namespace Pellimore::AppStore {
 
 using Services::RemoteConfiguration::DataType;
 using Services::RemoteConfiguration::IRemoteConfigurationService;
+/// The remote configuration, as the game's cloud service gives it.
+using IRemoteConfig = IRemoteConfigurationService;
 
 void AppStoreVersion::OnRemoteConfigReady() {
     SetUp();
@@ -16,7 +18,7 @@ void AppStoreVersion::OnRemoteConfigReady() {
 
 void AppStoreVersion::SetUp() {
     isSetUp = remoteConfigReady;
-    const Ref<IRemoteConfigurationService> remote = ServiceContainer::GetService<IRemoteConfigurationService>();
+    const Ref<IRemoteConfig> remote = ServiceContainer::GetService<IRemoteConfig>();
     const auto enabled = remote ? remote->GetData(_sKey_AppStoreVersionServiceEnabled, DataType::Bool)
                                 : IRemoteConfigurationService::Data();
     properties.isEnabled = !std::holds_alternative<bool>(enabled) || std::get<bool>(enabled);

@@ -52,11 +52,11 @@ bool DeepLinkSystem::ReplaceDeepLinkActivator(const std::string& key, DeepLinkFa
 
 std::optional<DeepLinksParameters> DeepLinkSystem::ReadArgument(const std::string& piece,
                                                                 DeepLinksParameters parameters) {
-    if (piece.find('?') == std::string::npos) {
+    if (piece.find(_paramSeperators.front()) == std::string::npos) {
         parameters.Base = piece;
         return parameters;
     }
-    const std::vector<std::string> parts = SplitAt(piece, "?&=");
+    const std::vector<std::string> parts = SplitAt(piece, _paramSeperators);
     parameters.Base = parts[0];
     for (std::size_t i = 1; i + 1 < parts.size(); i += 2) {
         Log::Info("Adding Parameter: key[{}] value[{}]", parts[i], parts[i + 1]);
@@ -73,7 +73,7 @@ std::unique_ptr<DeepLink> DeepLinkSystem::Parse(const std::string& deepLink) {
     const std::size_t slashes = deepLink.find("//");
     const std::string rest = slashes == std::string::npos ? deepLink.substr(std::min<std::size_t>(1, deepLink.size()))
                                                           : deepLink.substr(slashes + 2);
-    const std::vector<std::string> pieces = SplitAt(rest, "/");
+    const std::vector<std::string> pieces = SplitAt(rest, _slashSeperators);
     const auto factory = deepLink.empty() ? FactoryRegistry.end() : FactoryRegistry.find(pieces[0]);
     if (factory == FactoryRegistry.end()) {
         Log::Error("Unrecognized DeepLink Command! : {}", deepLink);

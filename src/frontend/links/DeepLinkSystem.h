@@ -22,6 +22,9 @@ public:
 /// Knows the commands that links may name, and turns a link into one.
 class DeepLinkSystem : public Singleton<DeepLinkSystem>, public IDeepLinkSystem {
 public:
+    static constexpr std::string_view _slashSeperators = "/";
+    static constexpr std::string_view _paramSeperators = "?&=";
+
     static void Describe(TypeBuilder<DeepLinkSystem>&) {}
 
     bool RegisterDeepLinkActivator(const std::string& key, DeepLinkFactory factory) override;

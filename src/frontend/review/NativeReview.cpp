@@ -15,7 +15,8 @@ struct Answer {
 void InAppReviewGoogleController::ShowInAppReview() { StartRoutine(ReviewFlow()); }
 
 TimedRoutine InAppReviewGoogleController::ReviewFlow() {
-    IReviewFlow& flow = *Platform::Services().reviewFlow;
+    const std::shared_ptr<IReviewFlow> reviewManager = Platform::Services().reviewFlow;
+    IReviewFlow& flow = *reviewManager;
     auto request = std::make_shared<Answer>();
     flow.Request({this, [request](std::string error) { request->error = std::move(error); }});
     co_await Until([request] { return request->error.has_value(); });

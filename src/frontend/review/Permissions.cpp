@@ -46,12 +46,13 @@ void PermissionRequest::onDenied() { Answer(onDeniedCallback); }
 
 bool AndroidPermissionManager::IsPermissionGranted(const std::string& permission) {
     const auto& permissions = Platform::Services().permissions;
+    if (!permissions) Log::Info("{}.isPermissionGranted cannot be asked", PermissionFragment);
     return permissions && permissions->IsPermissionGranted(permission);
 }
 
 void AndroidPermissionManager::RequestPermission(const std::string& permission, Action<> onGranted, Action<> onDenied) {
     const auto& permissions = Platform::Services().permissions;
-    if (!permissions) return;
+    if (!permissions) return Log::Info("{}.requestPermission cannot be asked", PermissionFragment);
     MainThreadQueue::Instance();  // It must exist before an answer can come.
     permissions->RequestPermission(
         std::make_shared<PermissionRequest>(permission, std::move(onGranted), std::move(onDenied)));

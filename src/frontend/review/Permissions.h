@@ -52,6 +52,11 @@ private:
 /// The phone's runtime permissions.
 namespace AndroidPermissionManager {
 
+/// The phone's part that asks, which the platform's permissions stand for.
+inline constexpr auto PermissionFragment = "com.quillane.permissionmanager.PermissionFragment";
+inline constexpr auto PermissionRequestInterface =
+    "com.quillane.permissionmanager.PermissionFragment$PermissionRequest";
+
 bool IsPermissionGranted(const std::string& permission);
 /// Main thread. One of the two is called at a later frame, if the phone answers.
 void RequestPermission(const std::string& permission, Action<> onGranted, Action<> onDenied);

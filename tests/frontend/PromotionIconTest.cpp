@@ -3,8 +3,8 @@
 #include "engine/assets/ContentFiles.h"
 #include "engine/platform/Device.h"
 #include "frontend/promotion/CrossPromoBuilder.h"
-#include "support/GameTest.h"
 #include "playtest/LoopbackServer.h"
+#include "support/GameTest.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Sha256.h"
 #include "frontend/promotion/CrossPromoBuilder.h"
-#include "support/GameTest.h"
 #include "playtest/LoopbackServer.h"
+#include "support/GameTest.h"
 
 namespace {
 
@@ -161,6 +161,11 @@ TEST_F(PromotionServiceTest, ABadCampaignGivesTheBuiltInOne) {
         EXPECT_EQ(NamesOf(*Fetch(builder->BuildCrossPromoService())), BuiltIn);
         EXPECT_EQ(log.Count("falling back to default campaign"), 1 + (&json - bad.data()));
     }
+    // One far longer than a few apps is not read at all.
+    ServeCampaign(CampaignJson({ProductJson("long")}) + std::string(300 << 10, ' '));
+    EXPECT_EQ(NamesOf(*Fetch(builder->BuildCrossPromoService())), BuiltIn);
+    EXPECT_THAT(log.TakeFailures(), ElementsAre(HasSubstr("[CrossPromo][StringGetter]")));
+
     ServeCampaign(CampaignJson({ProductJson("minor")}, "1.7"));
     EXPECT_THAT(NamesOf(*Fetch(builder->BuildCrossPromoService())), ElementsAre("minor"));
 }

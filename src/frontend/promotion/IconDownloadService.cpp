@@ -10,7 +10,10 @@ namespace Pellimore::Crosspromo {
 bool IsPicture(const std::string& bytes) {
     const bool isPng = bytes.starts_with("\x89PNG\r\n\x1a\n");
     const bool isJpeg = bytes.starts_with("\xFF\xD8\xFF");
-    return (isPng || isJpeg) && Bitmap::Decode(bytes).has_value();
+    if (!isPng && !isJpeg) return false;
+    // Decoding happens between frames: one far bigger than an icon would hold a frame up.
+    const std::optional<IntVec2> size = Bitmap::Measure(bytes);
+    return size && std::max(size->x, size->y) <= MaxIconSide && Bitmap::Decode(bytes).has_value();
 }
 
 bool IsPlainFileName(const std::string& name) {
@@ -69,7 +72,8 @@ private:
         finished = !IsPlainFileName(icon.Checksum);  // Any other checksum counts as none.
         if (!finished && cache) texture = FromCache(*cache, icon);
         finished = finished || texture;
-        if (!finished) transfer = HttpClient::Get().Send({.url = address, .timeout = TimeoutSeconds});
+        if (!finished)
+            transfer = HttpClient::Get().Send({.url = address, .timeout = TimeoutSeconds, .maxBytes = MaxIconBytes});
     }
 
     void Receive(const HttpResponse& response) {

@@ -32,7 +32,10 @@ public:
                                                                     bool preferSmallerVersion) = 0;
 };
 
-/// True for the bytes of a PNG or JPEG file that decodes.
+inline constexpr int MaxIconSide = 1024;
+inline constexpr std::uint64_t MaxIconBytes = 4 << 20;
+
+/// True for the bytes of a PNG or JPEG file that decodes, and is no bigger than an icon may be.
 bool IsPicture(const std::string& bytes);
 /// True for a checksum that can name a file in the cache's folder, and no other.
 bool IsPlainFileName(const std::string& name);

@@ -71,7 +71,8 @@ CampaignStringGetter::CampaignStringGetter(std::string url, std::shared_ptr<IStr
     : url(std::move(url)), cache(std::move(cache)), logger(std::move(logger)) {}
 
 TextRequestPtr CampaignStringGetter::Get() {
-    HttpTransfer transfer = HttpClient::Get().Send({.url = url, .timeout = TimeoutSeconds});
+    HttpTransfer transfer =
+        HttpClient::Get().Send({.url = url, .timeout = TimeoutSeconds, .maxBytes = MaxCampaignBytes});
     return std::make_shared<TextRequest>([cache = cache, logger = logger, transfer](std::string& current) {
         if (!transfer.IsDone()) return true;
         const HttpResponse& response = transfer.Response();

@@ -84,6 +84,8 @@ private:
 class CampaignStringGetter final : public IStringGetter {
 public:
     static constexpr float TimeoutSeconds = 3;
+    /// A campaign is read between frames: one far longer than a few apps would hold a frame up.
+    static constexpr std::uint64_t MaxCampaignBytes = 256 << 10;
 
     /// Without a cache nothing is kept.
     CampaignStringGetter(std::string url, std::shared_ptr<IStringWriteCache> cache,

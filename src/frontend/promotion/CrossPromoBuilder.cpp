@@ -39,8 +39,12 @@ void CrossPromoBuilder::Init() {
     if (!embeddedIconsReadCacheFactory) embeddedIconsReadCacheFactory = [this] { return DefaultEmbeddedIconCache(); };
 }
 
-bool CrossPromoBuilder::CanReachService() const {
-    return !serviceUrl.empty() && Device::Reachability() != NetworkReachability::None;
+bool CrossPromoBuilder::CanReachService() const { return ReachabilityOf(serviceUrl)(); }
+
+std::function<bool()> CrossPromoBuilder::ReachabilityOf(const std::string& serviceUrl) {
+    return [hasService = !serviceUrl.empty()] {
+        return hasService && Device::Reachability() != NetworkReachability::None;
+    };
 }
 
 const std::string& CrossPromoBuilder::GetPlatformDefaultJson() const {
@@ -63,7 +67,7 @@ std::shared_ptr<IIconDownloadService> CrossPromoBuilder::BuildIconDownloadServic
     Init();
     auto downloads = std::make_shared<IconDownloadService>(downloadedIconDataCacheFactory(), serviceUrl);
     auto service = std::make_shared<IIconDownloadServiceFallbackDecorator>(
-        std::move(downloads), embeddedIconsReadCacheFactory(), [this] { return CanReachService(); });
+        std::move(downloads), embeddedIconsReadCacheFactory(), ReachabilityOf(serviceUrl));
     if (reuseInstances) cachedIconDownloadService = service;
     return service;
 }
@@ -97,7 +101,7 @@ std::shared_ptr<IStringGetter> CrossPromoBuilder::DefaultStringGetter(const std:
         getter = std::make_shared<CachedStringGetterDecorator>(
             std::move(getter), cache, Logging::WithTag(baseLogger, "CachedStringGetterDecorator"));
     return std::make_shared<ConditionalStringGetterDecorator>(
-        std::move(getter), [this] { return CanReachService(); }, GetPlatformDefaultJson(),
+        std::move(getter), ReachabilityOf(serviceUrl), GetPlatformDefaultJson(),
         Logging::WithTag(baseLogger, "InternetReachabilityStringGetterDecorator"));
 }
 

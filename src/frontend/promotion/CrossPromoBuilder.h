@@ -34,6 +34,8 @@ public:
     bool CanReachService() const;
 
 private:
+    /// The services outlive the asset: what they ask holds nothing of it.
+    static std::function<bool()> ReachabilityOf(const std::string& serviceUrl);
     std::shared_ptr<IStringGetter> DefaultStringGetter(const std::string& campaignUrl);
     std::shared_ptr<IconDataCache> DefaultIconDataCache() const;
     std::shared_ptr<EmbeddedIconCache> DefaultEmbeddedIconCache() const;

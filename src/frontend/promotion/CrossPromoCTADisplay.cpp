@@ -8,10 +8,7 @@
 namespace Pellimore::CrossPromoUI {
 namespace {
 
-const StaticReset reset([] {
-    CrossPromoCTADisplay::crosspromoService = nullptr;
-    CrossPromoCTADisplay::iconDownloadService = nullptr;
-});
+const StaticReset reset([] { CrossPromoCTADisplay::services = {}; });
 
 }  // namespace
 
@@ -34,9 +31,7 @@ void CrossPromoCTADisplay::Describe(TypeBuilder<CrossPromoCTADisplay>& type) {
 
 void CrossPromoCTADisplay::OnCreated() {
     localizationService = dynamic_cast<const ILocalizationService*>(localizationServiceObject.Get());
-    crosspromoBuilder->Init();
-    if (!crosspromoService) crosspromoService = crosspromoBuilder->BuildCrossPromoService();
-    if (!iconDownloadService) iconDownloadService = crosspromoBuilder->BuildIconDownloadService();
+    services.BuildOnce(*crosspromoBuilder);
 }
 
 void CrossPromoCTADisplay::OnStarted() {
@@ -60,11 +55,8 @@ std::string CrossPromoCTADisplay::MoreFrom() const {
 TimedRoutine CrossPromoCTADisplay::StartUp() {
     slotA.moreFromText->SetText(MoreFrom());
     slotB.moreFromText->SetText(MoreFrom());
-    const auto request = crosspromoService->GetCampaign();
-    if (!request->GetCampaign()) {
-        while (request->MoveNext()) co_await NextFrame();
-    }
-    const std::shared_ptr<const Crosspromo::Campaign> campaign = request->GetCampaign();
+    std::shared_ptr<const Crosspromo::Campaign> campaign;
+    co_await StartRoutine(AwaitCampaign(services.crosspromoService, campaign));
     if (!campaign) {
         initializationDone = true;
         co_return;
@@ -72,7 +64,7 @@ TimedRoutine CrossPromoCTADisplay::StartUp() {
     const auto& cta = campaign->CtaCampaign;
     const auto& products = cta && cta->Id != -1 ? cta->Products : campaign->Products;
     std::vector<std::shared_ptr<Crosspromo::ITextureDownloadRequest>> icons;
-    for (const auto& product : products) icons.push_back(iconDownloadService->GetIconTexture(product, true));
+    for (const auto& product : products) icons.push_back(services.iconDownloadService->GetIconTexture(product, true));
     std::vector<AssetRef<Sprite>> sprites;
     for (const auto& icon : icons) {
         if (!icon->GetTexture()) {

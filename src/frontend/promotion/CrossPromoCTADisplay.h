@@ -2,9 +2,9 @@
 
 #include "engine/math/AnimationCurve.h"
 #include "engine/scene/SceneComponent.h"
-#include "frontend/promotion/CrossPromoBuilder.h"
 #include "frontend/promotion/DisplaySlot.h"
 #include "frontend/promotion/PromotionTexts.h"
+#include "frontend/promotion/SharedServices.h"
 
 namespace Pellimore::CrossPromoUI {
 
@@ -13,8 +13,7 @@ class CrossPromoCTADisplay : public SceneComponent {
 public:
     static void Describe(TypeBuilder<CrossPromoCTADisplay>& type);
 
-    static inline std::shared_ptr<Crosspromo::ICrosspromoService> crosspromoService;
-    static inline std::shared_ptr<Crosspromo::IIconDownloadService> iconDownloadService;
+    static inline SharedServices services;
 
 private:
     void OnCreated() override;

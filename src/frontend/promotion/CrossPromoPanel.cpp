@@ -8,10 +8,7 @@
 namespace Pellimore::CrossPromoUI {
 namespace {
 
-const StaticReset reset([] {
-    CrossPromoPanel::crosspromoService = nullptr;
-    CrossPromoPanel::iconDownloadService = nullptr;
-});
+const StaticReset reset([] { CrossPromoPanel::services = {}; });
 
 }  // namespace
 
@@ -24,11 +21,7 @@ void CrossPromoPanel::Describe(TypeBuilder<CrossPromoPanel>& type) {
                   [](const CrossPromoPanel& self) { return self.productHolder->GetTransform().ChildCount(); });
 }
 
-void CrossPromoPanel::OnCreated() {
-    crosspromoBuilder->Init();
-    if (!crosspromoService) crosspromoService = crosspromoBuilder->BuildCrossPromoService();
-    if (!iconDownloadService) iconDownloadService = crosspromoBuilder->BuildIconDownloadService();
-}
+void CrossPromoPanel::OnCreated() { services.BuildOnce(*crosspromoBuilder); }
 
 void CrossPromoPanel::OnStarted() {
     startRunned = true;
@@ -40,14 +33,12 @@ void CrossPromoPanel::OnActivated() {
 }
 
 TimedRoutine CrossPromoPanel::ShowCampaign() {
-    const auto request = crosspromoService->GetCampaign();
-    if (!request->GetCampaign()) {
-        while (request->MoveNext()) co_await NextFrame();
-    }
-    runningCampaign = request->GetCampaign();
-    for (const auto& product : runningCampaign->Products) {
+    std::shared_ptr<const Crosspromo::Campaign> campaign;
+    co_await StartRoutine(AwaitCampaign(services.crosspromoService, campaign));
+    runningCampaign = campaign;
+    for (const auto& product : campaign ? campaign->Products : decltype(campaign->Products)()) {
         const Ref<SceneObject> tile = Instantiate(productViewTemplate, &productHolder->GetTransform());
-        tile->GetComponent<CrosspromoProductView>()->Init(product, iconDownloadService);
+        tile->GetComponent<CrosspromoProductView>()->Init(product, services.iconDownloadService);
     }
     initializationDone = true;
 }

@@ -2,7 +2,7 @@
 
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/SceneComponent.h"
-#include "frontend/promotion/CrossPromoBuilder.h"
+#include "frontend/promotion/SharedServices.h"
 
 class RectTransform;
 
@@ -13,8 +13,7 @@ class CrossPromoPanel : public SceneComponent {
 public:
     static void Describe(TypeBuilder<CrossPromoPanel>& type);
 
-    static inline std::shared_ptr<Crosspromo::ICrosspromoService> crosspromoService;
-    static inline std::shared_ptr<Crosspromo::IIconDownloadService> iconDownloadService;
+    static inline SharedServices services;
 
 private:
     void OnCreated() override;

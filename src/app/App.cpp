@@ -1,6 +1,8 @@
 #include "app/App.h"
 
 #include "core/CoreTypes.h"
+#include "creator/CreatorTypes.h"
+#include "devtools/DevtoolsTypes.h"
 #include "engine/input/AppLifecycle.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/ObjectTemplate.h"
@@ -28,7 +30,9 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterJunctionTypes(types);
     RegisterStopTypes(types);
     RegisterWorldTypes(types);
+    RegisterCreatorTypes(types);
     RegisterFrontendTypes(types);
+    RegisterDevtoolsTypes(types);
     // Keep one folder to a line.
 }
 

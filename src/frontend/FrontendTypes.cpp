@@ -9,6 +9,7 @@
 #include "frontend/gates/GatedButtons.h"
 #include "frontend/gates/KidsHomeGate.h"
 #include "frontend/launch/FreeFieldsSceneLoader.h"
+#include "frontend/launch/GameModeSelection.h"
 #include "frontend/launch/LaunchComponents.h"
 #include "frontend/launch/LoadSceneButton.h"
 #include "frontend/links/LinkTypes.h"
@@ -49,6 +50,7 @@ void RegisterFrontendTypes(TypeRegistry& types) {
               ContentAvailabilityFeedback, MainMenuBramblecottVO>();
     types.Add<SplashScreen, SplashSequence, AnimatedSplash, PlaySplashAnimation, LoadSceneOnVideoEnd,
               AppleArcadeSplashVideoPlayer>();
+    types.Add<GameModeSelection>();
     types.Add<SettingsMenu, SelectionField, SelectedLanguageText, SelectionWindowController, SelectionWindowOption,
               SlideToggle, CrossPromotionToggleHider>();
     types.Add<BounceToRevealLocation, MapNewPackVisible, SafeArea, SafeAreaBoundsSetter, BounceButton, JigglingButton,

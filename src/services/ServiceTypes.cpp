@@ -12,10 +12,15 @@
 #include "services/console/ConsoleCameraFix.h"
 #include "services/console/ConsoleView.h"
 #include "services/content/DownloadService.h"
+#include "services/content/RoutineService.h"
 #include "services/content/SmokeTransition.h"
 #include "services/dialogs/ModalDialog.h"
+#include "services/localisation/LocalisationService.h"
 #include "services/localization/LocalizedText.h"
 #include "services/platform/SupportIdentifier.h"
+#include "services/quality/QualityControl.h"
+#include "services/remoteconfig/S3RemoteConfig.h"
+#include "services/support/FileSystemService.h"
 
 void RegisterServiceTypes(TypeRegistry& types) {
     types.Add<AnalyticsServiceInstaller, AudioServiceInstaller, RemoteConfigurationServiceInstaller,
@@ -28,5 +33,8 @@ void RegisterServiceTypes(TypeRegistry& types) {
     types.Add<ConsoleView, ConsoleCameraFix>();
     types.Add<HardwareBackHandler, HardwareBackUnRegister, QuitGameHardwareBackHandler>();
     types.Add<DownloadService, SmokeTransition, ModalDialogService, ModalDialog, SupportIdentifierController>();
+    types.Add<QualityControl, RoutineService, Pellimore::Localisation::LocalisationService>();
+    types.Add<Pellimore::Configuration::Remote::S3RemoteConfig,
+              Pellimore::Configuration::Remote::S3RemoteConfigEditor>();
     types.Add<LocalizedText, LocalizedRichText, LocalizedTextMultiPlatforms, LocalizedRichTextMultiPlatforms>();
 }

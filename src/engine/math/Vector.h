@@ -93,3 +93,5 @@ Vec3 Project(Vec3 vector, Vec3 onto);
 Vec3 ProjectOnPlane(Vec3 vector, Vec3 normal);
 /// Some unit vector at a right angle to `vector`.
 Vec3 AnyPerpendicular(Vec3 vector);
+/// Turns the direction and blends the length, each by `t` clamped to 0..1. A zero vector only blends.
+Vec3 Slerp(Vec3 from, Vec3 to, float t);

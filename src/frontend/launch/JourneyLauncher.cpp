@@ -4,6 +4,12 @@
 #include "engine/platform/Device.h"
 #include "frontend/panels/UIPanel.h"
 
+namespace {
+
+constexpr const char* CreatorModeId = "creator_mode";
+
+}  // namespace
+
 void JourneyLaunch::Begin(const PanelRequest& loadingPanel) const {
     if (journey->Thumbnail()) GameContext::LoadingJourneySprite = journey->Thumbnail();
     uiController->OpenPanel(loadingPanel, Unowned([*this](Ref<UIPanel>) { DownloadAndGoToScene(false); }));
@@ -33,8 +39,18 @@ void JourneyLaunch::DownloadAndGoToScene(bool allowCarrierData) const {
 
 void JourneyLaunch::GoToScene(const ContentReference& scene) const {
     ReportSelection();
+    if (journey->ID() == CreatorModeId) PrewarmCreatorMap();
     onOpening();
     scene.LoadSceneAsync();
+}
+
+/// The store reads the saved map when it is made; running a request to its end makes sure that has happened before the
+/// creator's scene asks for it. The request holds the map at its first step and ends at its second, so no frame passes.
+void JourneyLaunch::PrewarmCreatorMap() const {
+    if (!journeyMakerPersistanceService) return;
+    const auto request = journeyMakerPersistanceService->LoadTrackMap(true);
+    while (request->MoveNext()) {
+    }
 }
 
 /// Every way of dismissing the question but "yes" is a "no".
@@ -93,5 +109,7 @@ JourneyLaunch JourneyLauncher::Prepare(AssetRef<ContentData> journey, Action<> o
 }
 
 void JourneyLauncher::Launch(AssetRef<ContentData> journey, Action<> onAbandoned) {
-    Prepare(std::move(journey), std::move(onAbandoned)).Begin(loadingPanelRequest->Request());
+    Launch(Prepare(std::move(journey), std::move(onAbandoned)));
 }
+
+void JourneyLauncher::Launch(const JourneyLaunch& launch) const { launch.Begin(loadingPanelRequest->Request()); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/ContentData.h"
+#include "creator/persistence/IJourneyMakerPersistanceService.h"
 #include "engine/events/SceneEvent.h"
 #include "frontend/panels/IUIController.h"
 #include "services/analytics/AnalyticsService.h"
@@ -26,8 +27,11 @@ struct JourneyLaunch {
     AssetRef<ContentData> journey;
     Action<> onOpening;
     Action<> onAbandoned;
+    /// Only the creator's tile has it: the saved creation is read before the scene loads.
+    Ref<IJourneyMakerPersistanceService> journeyMakerPersistanceService;
 
 private:
+    void PrewarmCreatorMap() const;
     void DownloadAndGoToScene(bool allowCarrierData) const;
     void GoToScene(const ContentReference& scene) const;
     void AskAboutCarrierData() const;
@@ -44,6 +48,7 @@ protected:
     JourneyLaunch Prepare(AssetRef<ContentData> journey, Action<> onAbandoned);
     /// `onAbandoned` runs if the menu comes back.
     void Launch(AssetRef<ContentData> journey, Action<> onAbandoned);
+    void Launch(const JourneyLaunch& launch) const;
 
     Ref<IUIController> uiController;
     SceneEvent<> onOpeningPanel;

@@ -13,6 +13,7 @@ void JourneySelectionButton::Describe(TypeBuilder<JourneySelectionButton>& type)
     type.Field("availableColor", &Self::availableColor);
     type.Field("lockedColor", &Self::lockedColor);
     type.Field("lockedPanelRequest", &Self::lockedPanelRequest);
+    type.Inject(&Self::journeyMakerPersistanceService);
     type.Operation("OnSelected", +[](Self& self) { self.OnSelected(); });
 }
 
@@ -28,7 +29,11 @@ void JourneySelectionButton::OnSelected(Action<> onAbandoned) {
         return uiController->OpenPanel(lockedPanelRequest->Request());
     }
     Audio::Get().Play(journeySelectedSoundEventName);
-    if (!journeyData->Assets().empty()) return Launch(journeyData, std::move(onAbandoned));
+    if (!journeyData->Assets().empty()) {
+        JourneyLaunch launch = Prepare(journeyData, std::move(onAbandoned));
+        launch.journeyMakerPersistanceService = journeyMakerPersistanceService;
+        return Launch(launch);
+    }
     Prepare(journeyData, {}).ReportSelection();
     Log::Warning("Selected Journey with no Data.");
 }

@@ -22,4 +22,5 @@ private:
     Color availableColor = Color::White;
     Color lockedColor = Color::White;
     AssetRef<PanelRequestData> lockedPanelRequest;
+    Ref<IJourneyMakerPersistanceService> journeyMakerPersistanceService;
 };

@@ -83,6 +83,12 @@ void XmlReader::Skip() {
     } while (depth > 0);
 }
 
+bool XmlReader::Read() {
+    if (Peek().kind == Node::Kind::EndOfDocument) return false;
+    ++position;
+    return Peek().kind != Node::Kind::EndOfDocument;
+}
+
 const XmlReader::Node& XmlReader::Peek(std::size_t ahead) const {
     return nodes[std::min(position + ahead, nodes.size() - 1)];
 }

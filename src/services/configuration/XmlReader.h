@@ -27,6 +27,8 @@ public:
     void ReadEndElement();
     /// Passes the element whose start it stands on, with all that is in it.
     void Skip();
+    /// Moves on by one node, into elements as well as past them. False once it has reached the end of the document.
+    bool Read();
 
 private:
     class Flattener;

@@ -14,6 +14,10 @@ public:
 
     static inline std::string DeploymentTarget = "production";
 
+    /// Installs the debug service and adds a scene validator to this object. Nothing calls it; it is defined with
+    /// the developer tools.
+    void SetupDebugMenu();
+
 private:
     static void DisableEngineAnalytics();
     static void ConfigureKonsole();

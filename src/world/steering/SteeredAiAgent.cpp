@@ -1,9 +1,8 @@
 #include "world/steering/SteeredAiAgent.h"
 
-#include <numbers>
-
 #include "core/utils/DistanceUtils.h"
 #include "engine/math/Random.h"
+#include "world/steering/Steering.h"
 #include "world/steering/SteeringUtils.h"
 
 namespace AISteeringSystem {
@@ -32,25 +31,8 @@ void SteeredAiAgent::UpdateBehavior() {
     velocity += std::exchange(steeringForce, Vec3()) / Mass;
     SteeringUtils::TruncateVector(velocity, MaxSpeed);
     position += velocity * Time::DeltaTime();
-    if (!IgnoreBounds) {
-        KeepWithin(position.x, velocity.x, Bounds->XMin(), Bounds->XMax());
-        KeepWithin(position.z, velocity.z, Bounds->ZMin(), Bounds->ZMax());
-    }
-    MoveObject();
-}
-
-void SteeredAiAgent::KeepWithin(float& place, float& speed, float min, float max) const {
-    if (place >= min && place <= max) return;
-    const bool bounces = EdgeBehavior == AgentBounds::EdgeBehavior::Bounce;
-    place = (place > max) == bounces ? max : min;
-    if (bounces) speed = -speed;
-}
-
-void SteeredAiAgent::MoveObject() {
-    Transform& body = GetTransform();
-    body.SetPosition(position);
-    if (SqrLength(velocity) < 1e-10f) return;
-    body.SetRotation(Slerp(body.Rotation(), LookRotation(velocity), Time::DeltaTime() * TurnSpeed));
+    if (!IgnoreBounds) Steering::KeepInBounds(position, velocity, *Bounds, EdgeBehavior);
+    Steering::MoveObject(GetTransform(), position, velocity, Time::DeltaTime() * TurnSpeed);
 }
 
 void SteeredAiAgent::Arrive(Vec3 point) {
@@ -66,7 +48,7 @@ void SteeredAiAgent::Flee(Vec3 point) {
 
 void SteeredAiAgent::Wander() {
     Vec3 offset;
-    SteeringUtils::SetPolar(offset, wanderAngle, WanderRadius);
+    AISteeringSystem::SteeringUtils::SetPolar(offset, wanderAngle, WanderRadius);
     steeringForce += Normalized(velocity) * WanderDistance + offset;
     wanderAngle += (Random::Value() - 0.5f) * WanderRange;
 }
@@ -89,14 +71,8 @@ Ref<AgentObstacle> SteeredAiAgent::GetNearestObstacle() const {
 }
 
 void SteeredAiAgent::Avoid(const AgentObstacle& obstacle) {
-    const Vec3 heading = Normalized(velocity), offset = OffsetOf(obstacle);
-    const float ahead = Dot(heading, offset);
-    if (ahead <= 0 || ahead >= AvoidDistance || Distance(heading * ahead, offset) >= obstacle.Radius() + AvoidBuffer)
-        return;
-    Vec3 force = heading * MaxSpeed;
-    const float quarterTurn = float(SteeringExtensions::Sign(offset, velocity)) * std::numbers::pi_v<float> / 2;
-    SteeringUtils::SetVectorAngle(force, SteeringExtensions::Angle(force) + quarterTurn);
-    steeringForce += force * (1 - ahead * ahead / (AvoidDistance * AvoidDistance));
+    steeringForce +=
+        Steering::AvoidanceForce(velocity, OffsetOf(obstacle), obstacle.Radius(), AvoidBuffer, AvoidDistance, MaxSpeed);
 }
 
 }  // namespace AISteeringSystem

@@ -4,12 +4,20 @@
 #include "world/steering/AgentBounds.h"
 #include "world/steering/AgentObstacle.h"
 #include "world/steering/AiAgent.h"
+#include "world/steering/SteeringUtils.h"
 
 namespace AISteeringSystem {
 
 /// An agent with mass, pushed along by its behaviour and away from the nearest obstacle.
 class SteeredAiAgent : public AiAgent {
 public:
+    /// The same helpers as the library's, for code that reaches them through the agent.
+    struct SteeringUtils {
+        static void SetVectorAngle(Vec3& v, float angle) { AISteeringSystem::SteeringUtils::SetVectorAngle(v, angle); }
+        static void TruncateVector(Vec3& v, float max) { AISteeringSystem::SteeringUtils::TruncateVector(v, max); }
+        static void SetVectorMagnitude(Vec3& v, float m) { AISteeringSystem::SteeringUtils::SetVectorMagnitude(v, m); }
+    };
+
     static void Describe(TypeBuilder<SteeredAiAgent>& type);
     static bool IsInsideBounds(Vec3 point, const ::Bounds& box) { return box.Contains(point); }
 
@@ -54,8 +62,6 @@ private:
     }
     Ref<AgentObstacle> GetNearestObstacle() const;
     void Avoid(const AgentObstacle& obstacle);
-    void KeepWithin(float& place, float& speed, float min, float max) const;
-    void MoveObject();
 
     std::vector<Ref<AgentObstacle>> obstacles;
     Vec3 steeringForce;  ///< Zero between updates.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/Vector.h"
 
 // Angles are radians from +x towards +z. Lengths count y, which is otherwise left alone.
@@ -21,5 +23,12 @@ inline void TruncateVector(Vec3& v, float max) {
     if (SqrLength(v) > max * max) SetVectorMagnitude(v, max);
 }
 }  // namespace SteeringUtils
+
+namespace MiscExtensions {
+/// `v` with each component that is given replaced.
+inline Vec3 With(Vec3 v, std::optional<float> x = {}, std::optional<float> y = {}, std::optional<float> z = {}) {
+    return {x.value_or(v.x), y.value_or(v.y), z.value_or(v.z)};
+}
+}  // namespace MiscExtensions
 
 }  // namespace AISteeringSystem

@@ -17,6 +17,7 @@ void ItemSpawnerController::Describe(TypeBuilder<ItemSpawnerController>& type) {
     type.Field("particles", &ItemSpawnerController::particles);
     type.Field("leavesSoundSFX", &ItemSpawnerController::leavesSoundSFX);
     type.Operation("TryInitializeItems", &ItemSpawnerController::TryInitializeItems);
+    type.Property("WornItems", &ItemSpawnerController::WornItems);  // Read-only: for playtest and the debug window.
 }
 
 void ItemSpawnerController::OnCreated() {
@@ -48,4 +49,9 @@ void ItemSpawnerController::CleanPreviousItems() {
 
 void ItemSpawnerController::SetExpression() const {
     if (journeyExpressionController) journeyExpressionController->ChangeExpression(ExpressionRequest::Surprised);
+}
+
+int ItemSpawnerController::WornItems() const {
+    return int(std::ranges::count_if(itemInstantiatePoints,
+                                     [](const Ref<Transform>& point) { return point->ChildCount() > 0; }));
 }

@@ -19,6 +19,8 @@ public:
     /// Shakes off whatever it wears.
     void CleanPreviousItems();
     void SetExpression() const;
+    /// How many it wears now.
+    int WornItems() const;
 
 private:
     void OnCreated() override;

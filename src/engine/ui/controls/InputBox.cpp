@@ -69,7 +69,9 @@ void InputBox::Show() {
     RectTransform& line = label->GetRectTransform();
     RectTransform& caretRect = caret->GetRectTransform();
     const float caretX = isEditing ? label->WidthOf(editor.Caret()) : 0;
-    line.SetAnchoredPosition({std::min(line.Size().x - caretRect.Size().x - caretX, 0.0f), 0});
+    // Only an edit scrolls the line to its caret; a box that has not been laid out yet has no width to scroll in.
+    const float scroll = isEditing ? std::min(line.Size().x - caretRect.Size().x - caretX, 0.0f) : 0;
+    line.SetAnchoredPosition({scroll, 0});
     caretRect.SetAnchoredPosition({caretX, 0});
     caret->SetEnabled(isEditing && Repeat(Time::RealNow(), BlinkSeconds) < BlinkSeconds / 2);
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/SceneComponent.h"
+#include "engine/spline/Spline.h"
+
+class PathDrawingController;
+class SplineContainer;
+class SplineInstancer;
+
+/// Lays each drawn spline as track, joined to the end of the one before.
+class TrackBuilderController : public SceneComponent {
+public:
+    static void Describe(TypeBuilder<TrackBuilderController>& type);
+
+private:
+    void OnCreated() override;
+    void OnCreatedPath(Spline spline);
+
+    Ref<PathDrawingController> pathDrawingController;
+    Ref<SplineContainer> splineContainer;
+    Ref<SplineInstancer> splineInstancer;
+};

@@ -1,0 +1,89 @@
+#include "world/animals/ChickenOnTrackInteraction.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/math/Random.h"
+#include "engine/tween/Tweens.h"
+
+namespace Cindergrove {
+
+namespace {
+constexpr AnimatorId Flapping = "Flapping";
+constexpr AnimatorId Pecking = "Pecking";
+constexpr AnimatorId Walk = "Walk";
+constexpr AnimatorId IdleStanding = "Idle_Standing";
+}  // namespace
+
+void ChickenOnTrackInteraction::Describe(TypeBuilder<ChickenOnTrackInteraction>& type) {
+    using Self = ChickenOnTrackInteraction;
+    type.Base<InteractionBase>();
+    type.Field("animator", &Self::animator);
+    type.Field("targetLocation", &Self::targetLocation);
+    type.Property("isWalking", &Self::isWalking);
+    type.Property("isFlapping", &Self::isFlapping);
+    type.Property("walkedOffTheTrack", &Self::walkedOffTheTrack);
+}
+
+void ChickenOnTrackInteraction::OnStarted() {
+    chickenTransform = animator->GetTransform();
+    StartRoutine(Idle());
+}
+
+void ChickenOnTrackInteraction::SetTrigger(AnimatorId trigger) const { animator->SetTrigger(trigger); }
+
+TimedRoutine ChickenOnTrackInteraction::Idle() {
+    for (;;) {
+        if (isWalking || isFlapping) {
+            co_await Seconds(BusySeconds);
+        } else {
+            co_await Seconds(PlayIdleSequence());
+        }
+    }
+}
+
+float ChickenOnTrackInteraction::PlayIdleSequence() {
+    Tweens::Kill(*chickenTransform);
+    const TweenSequence idle = Fire(Tweens::Sequence(*chickenTransform), IdleStanding).AppendInterval(StandSeconds);
+    float seconds = StandSeconds + PeckSeconds;
+    if (Random::Value() < LookAroundChance) {
+        const Quat heading = FromEuler({0, Random::Range(0.f, 360.f), 0});
+        Fire(idle, Walk).Append(Tweens::Rotate(*chickenTransform, heading, LookAroundSeconds));
+        seconds += LookAroundSeconds;
+    }
+    Fire(idle, Pecking).AppendInterval(PeckSeconds);
+    return seconds;
+}
+
+void ChickenOnTrackInteraction::Trigger() {
+    if (isWalking) return;
+    isWalking = true;
+    const Vec3 target = targetLocation->Position();
+    const Vec3 direction = target - chickenTransform->Position();
+    Tweens::Kill(*chickenTransform);
+    const TweenSequence walk = Fire(Tweens::Sequence(*chickenTransform), Flapping).AppendInterval(FlapSeconds);
+    if (!walkedOffTheTrack) {
+        Fire(walk, Walk)
+            .Append(Tweens::Rotate(*chickenTransform, LookRotation({direction.x, 0, direction.z}), TurnToWalkSeconds))
+            .Join(Tweens::Move(*chickenTransform, target, WalkSeconds).SetEase(Ease::Linear))
+            .AppendCallback({this, [this] { walkedOffTheTrack = true; }});
+    }
+    Fire(walk, IdleStanding).AppendCallback({this, [this] { isWalking = false; }});
+}
+
+TimedRoutine ChickenOnTrackInteraction::CallToAction() {
+    constexpr float FirstWait = 8, Pause = 8;
+    co_await Seconds(FirstWait);
+    for (;;) {
+        if (isWalking) {
+            co_await Seconds(Pause);
+            continue;
+        }
+        isFlapping = true;
+        SetTrigger(Flapping);
+        co_await Seconds(FlapSeconds);
+        SetTrigger(IdleStanding);
+        isFlapping = false;
+        co_await Seconds(Pause);  // a flap and a rest, 9.383 s in all
+    }
+}
+
+}  // namespace Cindergrove

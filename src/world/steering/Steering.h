@@ -1,0 +1,18 @@
+#pragma once
+
+#include "world/steering/AgentBounds.h"
+
+// The arithmetic that both families of agents share.
+namespace AISteeringSystem::Steering {
+
+/// The push away from one obstacle at `offset` (its centre less the agent's, on the ground), or zero when it lies
+/// behind, beyond `avoidDistance`, or wider than `radius` + `buffer` off the agent's heading.
+Vec3 AvoidanceForce(Vec3 velocity, Vec3 offset, float radius, float buffer, float avoidDistance, float maxSpeed);
+
+/// Wraps round or bounces off the edges of `bounds`.
+void KeepInBounds(Vec3& position, Vec3& velocity, const AgentBounds& bounds, AgentBounds::EdgeBehavior edge);
+
+/// Puts the object at `position` and turns it a step of `factor` towards `velocity`, when that is not zero.
+void MoveObject(Transform& body, Vec3 position, Vec3 velocity, float factor);
+
+}  // namespace AISteeringSystem::Steering

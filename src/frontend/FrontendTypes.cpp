@@ -12,11 +12,14 @@
 #include "frontend/launch/GameModeSelection.h"
 #include "frontend/launch/LaunchComponents.h"
 #include "frontend/launch/LoadSceneButton.h"
+#include "frontend/links/LinkTypes.h"
 #include "frontend/panels/CanvasSizeAdjuster.h"
 #include "frontend/panels/UIController.h"
 #include "frontend/parents/SelectionWindow.h"
 #include "frontend/parents/SettingsMenu.h"
 #include "frontend/parents/SlideToggle.h"
+#include "frontend/promotion/PromotionTypes.h"
+#include "frontend/review/ReviewTypes.h"
 #include "frontend/splash/AnimatedSplash.h"
 #include "frontend/splash/AppleArcadeSplashVideoPlayer.h"
 #include "frontend/splash/LoadSceneOnVideoEnd.h"
@@ -54,4 +57,7 @@ void RegisterFrontendTypes(TypeRegistry& types) {
               LongClickButton, ScrollingImage, CyclingImages>();
     types.Add<AgeGate, AgeGateFailureHandler, AgeGatePanelNavigationButton, OpenURLButton, SamsungAgeGateHandler,
               SamsungKidsReload>();
+    RegisterPromotionTypes(types);
+    RegisterLinkTypes(types);
+    RegisterReviewTypes(types);
 }

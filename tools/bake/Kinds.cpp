@@ -19,6 +19,7 @@ std::vector<Kind> AllKinds() {
         {"models/", {".yaml"}, {"models"}, BakeModel},
         {"pictures/", {".svg"}, {"pictures"}, BakePicture},
         {"pictures/", {".yaml"}, {"pictures"}, BakePictureSet},
+        {"resources/", {".svg"}, {"pictures"}, BakePicture},
         {"scenes/", {".yaml"}, {"scenes", "landscape", "models", "spline"}, BakeScene},
         {"settings/", {".yaml"}, {"files"}, BakeJson},
         {"templates/", {".yaml"}, {"scenes"}, BakeTemplate},

@@ -7,9 +7,21 @@
 
 namespace Pellimore::InAppReview {
 
-/// The review prompt's controller. The app has one, of one subtype, kept across scenes.
-class InAppReviewGoogleController : public SceneComponent {
+/// The store's own review prompt.
+class IInAppReview {
 public:
+    virtual ~IInAppReview() = default;
+    virtual void ShowInAppReview() = 0;
+};
+
+/// The review prompt's controller. The app has one, of one subtype, kept across scenes.
+class InAppReviewGoogleController : public SceneComponent, public IInAppReview {
+public:
+    static void Describe(TypeBuilder<InAppReviewGoogleController>&) {}
+
+    /// Runs the store's flow once, and then goes: see frontend/review/NativeReview.cpp.
+    void ShowInAppReview() override;
+
     /// Null once the app is quitting. Asking for a second subtype throws.
     template <class T>
     static Ref<T> Instance();
@@ -24,6 +36,8 @@ protected:
     void OnDestroyed() override { quit = true; }
 
 private:
+    TimedRoutine ReviewFlow();
+
     static inline Ref<InAppReviewGoogleController> instance;
     static inline std::optional<std::type_index> instanceType;
     static inline std::mutex initLock;

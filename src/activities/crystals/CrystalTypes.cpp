@@ -1,4 +1,5 @@
 #include "activities/ActivityTypes.h"
+#include "activities/birthday/BirthdayCakeInteraction.h"
 #include "activities/crystals/CrystalSlot.h"
 #include "activities/crystals/CrystalSlotActivity.h"
 #include "activities/crystals/KalimbaBirthdaySong.h"
@@ -7,6 +8,6 @@
 
 void RegisterCrystalTypes(TypeRegistry& types) {
     types.Add<CrystalsDraggableObject, CrystalSlot, CrystalSlotActivity, CrystalSlotActivityInstaller>();
-    types.Add<KalimbaBirthdaySong, KalimbaBirthdaySongInstaller>();
+    types.Add<KalimbaBirthdaySong, KalimbaBirthdaySongInstaller, BirthdayCakeInteraction>();
     types.Add<CrystalItemPersistency, HumansPersistency, ClothingPersistableItem>();
 }

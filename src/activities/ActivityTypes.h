@@ -3,3 +3,4 @@
 class TypeRegistry;
 
 void RegisterCrystalTypes(TypeRegistry& types);
+void RegisterMixerTypes(TypeRegistry& types);

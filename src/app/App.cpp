@@ -30,6 +30,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterStopTypes(types);
     RegisterWorldTypes(types);
     RegisterCrystalTypes(types);
+    RegisterMixerTypes(types);
     RegisterFrontendTypes(types);
     // Keep one folder to a line.
 }

@@ -44,8 +44,13 @@ void CrystalsDraggableObject::Describe(TypeBuilder<CrystalsDraggableObject>& typ
     type.Operation("Shine", &CrystalsDraggableObject::Shine);
 }
 
+void CrystalsDraggableObject::SetShine(float value) {
+    if (!crystalMaterial) crystalMaterial = &crystalMeshRenderer->Values();
+    crystalMaterial->SetFloat(ShineValue, value);
+}
+
 void CrystalsDraggableObject::OnStarted() {
-    crystalMeshRenderer->Values().SetFloat(ShineValue, 0);
+    SetShine(0);
     startWobbleDelay = Random::Range(0.1f, 1.5f);
     StartRoutine(Quobbin::Utils::DoAfter(startWobbleDelay, [this] { StartIdleWobble(); }));
     OnObjectAddedToContainer.AddListener({this, &CrystalsDraggableObject::OnCrystalAddedToContainer});
@@ -99,7 +104,7 @@ void CrystalsDraggableObject::Shine(float shineDuration) {
 
 void CrystalsDraggableObject::StopShine() {
     shineRoutine.Stop();
-    crystalMeshRenderer->Values().SetFloat(ShineValue, 0);
+    SetShine(0);
 }
 
 void CrystalsDraggableObject::Signal() {
@@ -238,21 +243,21 @@ void CrystalsDraggableObject::TappedOnGround() {
 
 TimedRoutine CrystalsDraggableObject::ShineCrystal(float duration) {
     for (float elapsed = 0; elapsed < duration; elapsed += Time::DeltaTime()) {
-        crystalMeshRenderer->Values().SetFloat(ShineValue, elapsed / duration);
+        SetShine(elapsed / duration);
         co_await NextFrame();
     }
-    crystalMeshRenderer->Values().SetFloat(ShineValue, 0);
+    SetShine(0);
 }
 
 TimedRoutine CrystalsDraggableObject::ShineCrystalSustained() {
     constexpr float RiseSeconds = 0.5f;
     for (float elapsed = 0; elapsed < RiseSeconds; elapsed += Time::DeltaTime()) {
-        crystalMeshRenderer->Values().SetFloat(ShineValue, elapsed / RiseSeconds);
+        SetShine(elapsed / RiseSeconds);
         co_await NextFrame();
     }
     while (isSustainingNote) {
-        crystalMeshRenderer->Values().SetFloat(ShineValue, 1);
+        SetShine(1);
         co_await NextFrame();
     }
-    crystalMeshRenderer->Values().SetFloat(ShineValue, 0);
+    SetShine(0);
 }

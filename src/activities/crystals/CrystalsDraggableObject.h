@@ -5,6 +5,7 @@
 class InteractiveObject;
 class ParticleSystem;
 class Renderer;
+struct MaterialValues;
 
 namespace Cindergrove::Scripts::Interactions {
 
@@ -57,6 +58,8 @@ private:
     void RestartCaveTimeout();
     void ResetCaveCountdown();
     void TappedOnGround();
+    /// "_Contrast" on the renderer's own material.
+    void SetShine(float value);
     TimedRoutine ShineCrystal(float duration);
     TimedRoutine ShineCrystalSustained();
     TimedRoutine IdleWobble();
@@ -81,6 +84,7 @@ private:
     bool isSignaling = false;
     float currentTouchTime = 0;
     float timeToLongPress = 0.5f;
+    MaterialValues* crystalMaterial = nullptr;  ///< The renderer's own, which lives as long as this.
     RoutineHandle shineRoutine;
 };
 

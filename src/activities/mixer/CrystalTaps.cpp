@@ -92,8 +92,8 @@ void TapSimpleCrystalObjectInteraction::FinishTap() {
 }
 
 void TapSimpleCrystalObjectInteraction::PlaySoundForCurrentLight() {
-    const std::string& sound = currentLightValue < 0.25f  ? tapSoundStage1
-                               : currentLightValue < 0.5f ? tapSoundStage2
+    const std::string& sound = currentLightValue < 0.25f   ? tapSoundStage1
+                               : currentLightValue < 0.5f  ? tapSoundStage2
                                : currentLightValue < 0.75f ? tapSoundStage3
                                                            : tapSoundStage4;
     Audio::Get().PlayAt(sound, GetTransform());

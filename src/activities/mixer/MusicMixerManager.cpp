@@ -85,5 +85,6 @@ void MusicMixerManager::ComplexCrystalTapFinished(Ref<Transform> tappedTransform
 TimedRoutine MusicMixerManager::DanceRoutine() {
     co_await Seconds(0.8f);
     journeyController->MakeEngineGlanceAt(cameraTransform, 2);
-    journeyExpressionController->ChangeExpression(currentlyDancing ? ExpressionRequest::Dancing : ExpressionRequest::Default);
+    journeyExpressionController->ChangeExpression(currentlyDancing ? ExpressionRequest::Dancing
+                                                                   : ExpressionRequest::Default);
 }

@@ -230,7 +230,9 @@ void CrystalSlotActivity::PraiseCorrectPlacement() {
 TimedRoutine CrystalSlotActivity::CelebrateAllCrystals() {
     hasCelebrated = true;
     ResetTimeout();
-    for (const Ref<CrystalSlot>& slot : crystalSlots) slot->CrystalInSlot()->StopShine();
+    for (const Ref<CrystalSlot>& slot : crystalSlots) {
+        if (slot->CrystalInSlot()) slot->CrystalInSlot()->StopShine();
+    }
     for (const Ref<CrystalSlot>& slot : crystalSlots) {
         if (slot->CrystalInSlot()) slot->CrystalInSlot()->Celebrate(0.25f);
         co_await Seconds(0.3f);

@@ -115,7 +115,7 @@ void CrystalsDraggableObject::Signal() {
     PlaySound(signalSound);
     if (CurrentState != CrystalState::OnActivityGround || isSignaling) return;
     isSignaling = true;
-    StartRoutine(SignalPunch());
+    signalRoutine = StartRoutine(SignalPunch());
 }
 
 TimedRoutine CrystalsDraggableObject::SignalPunch() {
@@ -155,6 +155,7 @@ void CrystalsDraggableObject::WallSignaling(float shineDuration) {
 }
 
 void CrystalsDraggableObject::ResetSignalScale() {
+    signalRoutine.Stop();
     Tweens::Kill(GetTransform());
     GetTransform().SetLocalScale(Vec3(1));
     isSignaling = false;

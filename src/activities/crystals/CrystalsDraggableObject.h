@@ -86,6 +86,7 @@ private:
     float timeToLongPress = 0.5f;
     MaterialValues* crystalMaterial = nullptr;  ///< The renderer's own, which lives as long as this.
     RoutineHandle shineRoutine;
+    RoutineHandle signalRoutine;  ///< The two punches of a signal.
 };
 
 }  // namespace Cindergrove::Scripts::Interactions

@@ -1,6 +1,7 @@
 #include "app/App.h"
 
-#include "activities/ActivityTypes.h"
+#include "activities/crystals/CrystalTypes.h"
+#include "activities/mixer/MixerTypes.h"
 #include "core/CoreTypes.h"
 #include "engine/input/AppLifecycle.h"
 #include "engine/platform/Device.h"

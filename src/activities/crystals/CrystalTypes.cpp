@@ -1,4 +1,5 @@
-#include "activities/ActivityTypes.h"
+#include "activities/crystals/CrystalTypes.h"
+
 #include "activities/birthday/BirthdayCakeInteraction.h"
 #include "activities/crystals/CrystalSlot.h"
 #include "activities/crystals/CrystalSlotActivity.h"

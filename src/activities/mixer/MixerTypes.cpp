@@ -1,4 +1,5 @@
-#include "activities/ActivityTypes.h"
+#include "activities/mixer/MixerTypes.h"
+
 #include "activities/mixer/CrystalTaps.h"
 #include "activities/mixer/MusicMixerManager.h"
 #include "engine/reflect/TypeRegistry.h"

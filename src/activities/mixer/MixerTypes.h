@@ -2,5 +2,4 @@
 
 class TypeRegistry;
 
-void RegisterCrystalTypes(TypeRegistry& types);
 void RegisterMixerTypes(TypeRegistry& types);

@@ -1,6 +1,8 @@
 #include "app/App.h"
 
 #include "activities/ActivityTypes.h"
+#include "activities/crystals/CrystalTypes.h"
+#include "activities/mixer/MixerTypes.h"
 #include "core/CoreTypes.h"
 #include "creator/CreatorTypes.h"
 #include "devtools/DevtoolsTypes.h"
@@ -32,6 +34,8 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterStopTypes(types);
     RegisterWorldTypes(types);
     RegisterActivityTypes(types);
+    RegisterCrystalTypes(types);
+    RegisterMixerTypes(types);
     RegisterCreatorTypes(types);
     RegisterFrontendTypes(types);
     RegisterDevtoolsTypes(types);

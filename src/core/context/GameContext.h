@@ -1,6 +1,8 @@
 #pragma once
 
-#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/context/DayTimeContext.h"
 #include "core/context/SeasonContext.h"
@@ -44,10 +46,11 @@ public:
     static inline DayTimeContext DayTime;
     static inline SeasonContext Season;
 
-    // What rides on into the next journey part. The maps are keyed by the seat's index.
+    // What rides on into the next journey part. The records are keyed by the seat's index, one entry to a key, and
+    // keep the order in which they were written.
     static inline std::vector<std::string> journeyPersistantItems;
-    static inline std::map<int, std::string> humansInCartPersistant;
-    static inline std::map<int, std::vector<std::string>> clothingItemsPersistant;
+    static inline std::vector<std::pair<int, std::string>> humansInCartPersistant;
+    static inline std::vector<std::pair<int, std::vector<std::string>>> clothingItemsPersistant;
 
 private:
     static inline AssetRef<CharacterData> selectedCharacter;

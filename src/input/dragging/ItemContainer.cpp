@@ -10,6 +10,7 @@ void ItemContainer::Describe(TypeBuilder<ItemContainer>& type) {
     type.Field("attachPoints", &ItemContainer::attachPoints);
     type.Field("invisibleItemsAttachPoint", &ItemContainer::invisibleItemsAttachPoint);
     type.Property("ItemCount", &ItemContainer::ItemCount);
+    type.Property("items", &ItemContainer::items);
     type.Operation("SetAsValid", &ItemContainer::SetAsValid);
     type.Operation("ClearContainer", &ItemContainer::ClearContainer);
 }

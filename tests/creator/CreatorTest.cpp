@@ -199,6 +199,27 @@ TEST_F(CreatorTest, PinchingApartZoomsInNoFurtherThanItsLimitAndTheHeightStays) 
     Step(2);
 }
 
+TEST_F(CreatorTest, TwoFingersLandingInTheSameFrameBothPinch) {
+    OpenCreator();
+    const Ref<Camera> camera = Camera::Main();
+    const auto point = [](float x) { return Playtest::Target(fmt::format("{},0.2", x)).ScreenPoint(); };
+    const float size = camera->orthographicSize;
+    Touchscreen::Get().Press(0, point(0.4f));
+    Touchscreen::Get().Press(1, point(0.6f));
+    Step();
+    EXPECT_FALSE(Find<Collider>("Input (0)")->IsEnabled());
+    EXPECT_FALSE(Find<Collider>("Input (1)")->IsEnabled());
+    for (int i = 1; i <= 8; ++i) {
+        Touchscreen::Get().Move(0, point(0.4f + 0.01f * float(i)));
+        Touchscreen::Get().Move(1, point(0.6f - 0.01f * float(i)));
+        Step();
+    }
+    EXPECT_GT(camera->orthographicSize, size);  // Pinching together zooms out.
+    Touchscreen::Get().Lift(0);
+    Touchscreen::Get().Lift(1);
+    Step(2);
+}
+
 TEST_F(CreatorTest, LosingFocusForgetsTheFingersAndFreesBothInputColliders) {
     OpenCreator();
     const Ref<CameraController> camera = Find<CameraController>("Camera");

@@ -19,6 +19,13 @@ namespace {
 
 constexpr const char* Key = JourneyMakerPersistanceService::SaveKey;
 
+// A large creation must come back within a second; under the address sanitizer everything runs some four times slower.
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+constexpr double LoadSeconds = 4;
+#else
+constexpr double LoadSeconds = 1;
+#endif
+
 /// The real creator scene, with whatever creation was saved before it opened.
 class CreatorTest : public GameTest {
 protected:
@@ -153,7 +160,7 @@ TEST_F(CreatorTest, AMapOfThreeHundredPiecesAndTwoHundredPropsLoadsWithinASecond
     ASSERT_TRUE(StepUntil([&] { return palette->PropCount() == 200; }, 5));
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
     EXPECT_EQ(Pieces().size(), 300u);
-    EXPECT_LT(took.count(), 1.0);
+    EXPECT_LT(took.count(), LoadSeconds);
 }
 
 TEST_F(CreatorTest, PlacedPropsAreSavedAndComeBackAndARefusedTwinLeavesTheirRecordAlone) {

@@ -12,6 +12,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "playtest/Target.h"
 #include "support/GameTest.h"
 
@@ -93,6 +94,19 @@ TEST_F(CreatorTest, TheCreationComesBackAfterARestartAndClearingLeavesOnlyTheSta
     Restart();
     OpenCreator();
     EXPECT_EQ(Pieces().size(), 1u);
+}
+
+TEST_F(CreatorTest, EachArrowLyingOnTheTableStillTakesASeventhOfTheScreensHeight) {
+    OpenCreator();
+    int shown = 0;
+    for (const char* name : {"StraightForward", "LeftForward", "RightForward"}) {
+        const Ref<RectTransform> arrow = Find<RectTransform>(name);
+        if (!arrow->GetObject().IsActiveInHierarchy()) continue;
+        ++shown;
+        const Rect onScreen = arrow->ScreenRect();
+        EXPECT_GE(onScreen.height, 0.14f * float(Screen::Height())) << name;
+    }
+    EXPECT_EQ(shown, 3);
 }
 
 TEST_F(CreatorTest, TheBinAtANodeOfTwoPiecesDeletesBothAndTheLastPieceStays) {

@@ -12,12 +12,20 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "playtest/Target.h"
 #include "support/GameTest.h"
 
 namespace {
 
 constexpr const char* Key = JourneyMakerPersistanceService::SaveKey;
+
+// A large creation must come back within a second; under the address sanitizer everything runs some four times slower.
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+constexpr double LoadSeconds = 4;
+#else
+constexpr double LoadSeconds = 1;
+#endif
 
 /// The real creator scene, with whatever creation was saved before it opened.
 class CreatorTest : public GameTest {
@@ -88,6 +96,19 @@ TEST_F(CreatorTest, TheCreationComesBackAfterARestartAndClearingLeavesOnlyTheSta
     EXPECT_EQ(Pieces().size(), 1u);
 }
 
+TEST_F(CreatorTest, EachArrowLyingOnTheTableStillTakesASeventhOfTheScreensHeight) {
+    OpenCreator();
+    int shown = 0;
+    for (const char* name : {"StraightForward", "LeftForward", "RightForward"}) {
+        const Ref<RectTransform> arrow = Find<RectTransform>(name);
+        if (!arrow->GetObject().IsActiveInHierarchy()) continue;
+        ++shown;
+        const Rect onScreen = arrow->ScreenRect();
+        EXPECT_GE(onScreen.height, 0.14f * float(Screen::Height())) << name;
+    }
+    EXPECT_EQ(shown, 3);
+}
+
 TEST_F(CreatorTest, TheBinAtANodeOfTwoPiecesDeletesBothAndTheLastPieceStays) {
     OpenCreator();
     Tap("StraightForward");
@@ -153,7 +174,7 @@ TEST_F(CreatorTest, AMapOfThreeHundredPiecesAndTwoHundredPropsLoadsWithinASecond
     ASSERT_TRUE(StepUntil([&] { return palette->PropCount() == 200; }, 5));
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
     EXPECT_EQ(Pieces().size(), 300u);
-    EXPECT_LT(took.count(), 1.0);
+    EXPECT_LT(took.count(), LoadSeconds);
 }
 
 TEST_F(CreatorTest, PlacedPropsAreSavedAndComeBackAndARefusedTwinLeavesTheirRecordAlone) {
@@ -194,6 +215,27 @@ TEST_F(CreatorTest, PinchingApartZoomsInNoFurtherThanItsLimitAndTheHeightStays) 
     }
     EXPECT_FLOAT_EQ(camera->orthographicSize, 15);  // Three quarters of the default size.
     EXPECT_FLOAT_EQ(camera->GetTransform().Position().y, height);
+    Touchscreen::Get().Lift(0);
+    Touchscreen::Get().Lift(1);
+    Step(2);
+}
+
+TEST_F(CreatorTest, TwoFingersLandingInTheSameFrameBothPinch) {
+    OpenCreator();
+    const Ref<Camera> camera = Camera::Main();
+    const auto point = [](float x) { return Playtest::Target(fmt::format("{},0.2", x)).ScreenPoint(); };
+    const float size = camera->orthographicSize;
+    Touchscreen::Get().Press(0, point(0.4f));
+    Touchscreen::Get().Press(1, point(0.6f));
+    Step();
+    EXPECT_FALSE(Find<Collider>("Input (0)")->IsEnabled());
+    EXPECT_FALSE(Find<Collider>("Input (1)")->IsEnabled());
+    for (int i = 1; i <= 8; ++i) {
+        Touchscreen::Get().Move(0, point(0.4f + 0.01f * float(i)));
+        Touchscreen::Get().Move(1, point(0.6f - 0.01f * float(i)));
+        Step();
+    }
+    EXPECT_GT(camera->orthographicSize, size);  // Pinching together zooms out.
     Touchscreen::Get().Lift(0);
     Touchscreen::Get().Lift(1);
     Step(2);

@@ -23,6 +23,8 @@ void TrainRails::Describe(TypeBuilder<TrainRails>& type) {
 }
 
 void TrainRails::OnCreated() {
+    // A segment made at run time gets its nodes after it is created, and is built when they are in.
+    if (nodesOnlyParent->ChildCount() == 0) return;
     if (HaveNodesChanged()) UpdateRails(false);
 }
 
@@ -120,7 +122,7 @@ void TrainRails::SetHighlighted(bool highlighted) {
         highlightGlitterPS->emissionEnabled = highlighted;
         highlightGlitterPS->rate = highlighted ? mainSplineLength * GlitterPerUnit : 0;
     }
-    if (!highlighted) return;
+    if (!highlighted || !railsMesh) return;
 
     MeshData glow = railsMesh->Data();
     for (Vertex& vertex : glow.vertices) vertex.position += vertex.normal * GlowGap;

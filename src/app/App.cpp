@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "activities/ActivitiesTypes.h"
 #include "core/CoreTypes.h"
 #include "engine/input/AppLifecycle.h"
 #include "engine/platform/Device.h"
@@ -28,6 +29,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterJunctionTypes(types);
     RegisterStopTypes(types);
     RegisterWorldTypes(types);
+    RegisterActivityTypes(types);
     RegisterFrontendTypes(types);
     // Keep one folder to a line.
 }

@@ -1,0 +1,11 @@
+#include "activities/ActivitiesTypes.h"
+
+#include "activities/recycling/ButtonPressObjectInteraction.h"
+#include "activities/recycling/RecycleActivityController.h"
+#include "activities/recycling/RecycleDraggableObject.h"
+#include "activities/recycling/RecyclingBin.h"
+#include "engine/reflect/TypeRegistry.h"
+
+void RegisterActivityTypes(TypeRegistry& types) {
+    types.Add<RecycleActivityController, RecyclingBin, RecycleDraggableObject, ButtonPressObjectInteraction>();
+}

@@ -4,8 +4,11 @@
 #include "activities/recycling/RecycleActivityController.h"
 #include "activities/recycling/RecycleDraggableObject.h"
 #include "activities/recycling/RecyclingBin.h"
+#include "activities/washing/Bubble.h"
+#include "activities/washing/SpawnObjectInteraction.h"
 #include "engine/reflect/TypeRegistry.h"
 
 void RegisterActivityTypes(TypeRegistry& types) {
     types.Add<RecycleActivityController, RecyclingBin, RecycleDraggableObject, ButtonPressObjectInteraction>();
+    types.Add<Bubble, SpawnObjectInteraction>();
 }

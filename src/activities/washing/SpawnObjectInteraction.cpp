@@ -2,8 +2,8 @@
 
 #include "activities/washing/Bubble.h"
 #include "engine/physics/Physics.h"
-#include "engine/scene/ObjectTemplate.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ObjectTemplate.h"
 #include "input/touch/InteractiveObject.h"
 
 namespace {

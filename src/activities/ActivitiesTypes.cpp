@@ -1,5 +1,6 @@
 #include "activities/ActivitiesTypes.h"
 
+#include "activities/piglets/PigletAnimator.h"
 #include "activities/recycling/ButtonPressObjectInteraction.h"
 #include "activities/recycling/RecycleActivityController.h"
 #include "activities/recycling/RecycleDraggableObject.h"
@@ -11,4 +12,5 @@
 void RegisterActivityTypes(TypeRegistry& types) {
     types.Add<RecycleActivityController, RecyclingBin, RecycleDraggableObject, ButtonPressObjectInteraction>();
     types.Add<Bubble, SpawnObjectInteraction>();
+    types.Add<PigletAnimator>();
 }

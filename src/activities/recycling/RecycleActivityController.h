@@ -44,7 +44,7 @@ public:
     void SetRestockNeeded() { restockNeeded = true; }
     void ObjectDragStarted(int touchIndex, Ref<SceneObject> draggedObject);
     void ObjectDragEnded(int touchIndex, Ref<SceneObject> draggedObject);
-    void ObjectTapped(Ref<SceneObject> /*tappedObject*/) { idleTime = 0; }
+    void ObjectTapped([[maybe_unused]] Ref<SceneObject> tappedObject) { idleTime = 0; }
 
     /// A bin has swallowed it.
     void RemoveRecyclingItemInstance(Ref<RecycleDraggableObject> item);

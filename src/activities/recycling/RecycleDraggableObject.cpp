@@ -33,7 +33,9 @@ void RecycleDraggableObject::OnStarted() {
 
 void RecycleDraggableObject::ShineToggle(bool value) {
     if (!meshRenderer) meshRenderer = GetObject().GetComponentInChildren<ModelRenderer>();
-    if (meshRenderer) meshRenderer->Values().SetInt("_ShineToggle", value ? 1 : 0);
+    if (!meshRenderer) return;
+    MaterialValues& materialBlock = meshRenderer->Values();
+    materialBlock.SetInt("_ShineToggle", value ? 1 : 0);
 }
 
 void RecycleDraggableObject::StartIdleWobble(float delay) {

@@ -102,7 +102,7 @@ TimedRoutine RecycleActivityController::ItemBeingCreatedAnimation_2ndPart() {
     StartRoutine(Celebrate());
     const Ref<SceneObject> reward = GenerateUpcycledItem();
     co_await Seconds(6);
-    Destroy(reward);
+    if (reward) Destroy(reward);
     ResumeCamera();
     ReleaseChildsEngine();
     Audio::Get().Play("cgv_sfx_j2_grubbins_pan_across_camera_movement");
@@ -116,7 +116,7 @@ TimedRoutine RecycleActivityController::Celebrate() {
 }
 
 Ref<SceneObject> RecycleActivityController::GenerateUpcycledItem() {
-    if (rewardObjects.empty()) throw std::logic_error("The upcycling machine has no rewards to give");
+    if (rewardObjects.empty()) return nullptr;  // A machine with nothing to give still lets the train go afterwards.
     if (rewardObjectsCurrent.empty()) rewardObjectsCurrent = rewardObjects;
     std::vector<std::pair<std::uint64_t, std::size_t>> keyed;
     for (std::size_t i = 0; i < rewardObjectsCurrent.size(); ++i) keyed.emplace_back(rnd.Bits(), i);

@@ -26,7 +26,7 @@ void RecycleDraggableObject::Describe(TypeBuilder<RecycleDraggableObject>& type)
 }
 
 void RecycleDraggableObject::OnStarted() {
-    ShineToggle(true);
+    ShineToggle(!owningContainer);  // Rubbish put straight into a cart has been stored, not dropped.
     startWobbleDelay = Random::Range(0.1f, 1.5f);
     StartIdleWobble(startWobbleDelay);
 }

@@ -8,7 +8,14 @@
 #include "activities/boattrip/StarGazingStar.h"
 #include "activities/boattrip/StarGazingTappableBrick.h"
 #include "activities/boattrip/StarryIslandController.h"
+#include "activities/piglets/PigletAnimator.h"
+#include "activities/recycling/ButtonPressObjectInteraction.h"
+#include "activities/recycling/RecycleActivityController.h"
+#include "activities/recycling/RecycleDraggableObject.h"
+#include "activities/recycling/RecyclingBin.h"
 #include "activities/station/TrainStationController.h"
+#include "activities/washing/Bubble.h"
+#include "activities/washing/SpawnObjectInteraction.h"
 #include "engine/reflect/TypeRegistry.h"
 
 void RegisterActivityTypes(TypeRegistry& types) {
@@ -18,4 +25,7 @@ void RegisterActivityTypes(TypeRegistry& types) {
     types.Add<StarryIslandController, ShootingStarController, ShootingStar>();
     types
         .Add<StarGazingController, StarGazingConstellation, StarGazingStar, StarGazingInput, StarGazingTappableBrick>();
+    types.Add<RecycleActivityController, RecyclingBin, RecycleDraggableObject, ButtonPressObjectInteraction>();
+    types.Add<Bubble, SpawnObjectInteraction>();
+    types.Add<PigletAnimator>();
 }

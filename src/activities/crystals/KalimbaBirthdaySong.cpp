@@ -32,7 +32,7 @@ TimedRoutine KalimbaBirthdaySong::BirthdaySong() {
     crystalSlotActivity->PlayCelebrationSequence();
 }
 
-TimedRoutine KalimbaBirthdaySong::PlayPhrase(std::span<const int> slots, const std::vector<float>& waits) {
+TimedRoutine KalimbaBirthdaySong::PlayPhrase(std::span<const int> slots, std::vector<float> waits) {
     const std::vector<Ref<CrystalSlot>>& wall = crystalSlotActivity->CrystalSlots();
     for (const int slot : slots) {
         // The wait is looked up by the slot, not by the note's place in the phrase.

@@ -19,7 +19,7 @@ public:
 
 private:
     TimedRoutine BirthdaySong();
-    TimedRoutine PlayPhrase(std::span<const int> slots, const std::vector<float>& waits);
+    TimedRoutine PlayPhrase(std::span<const int> slots, std::vector<float> waits);
 
     Ref<CrystalSlotActivity> crystalSlotActivity;
     std::vector<float> firstSequenceWaitTime{0.35f, 0.35f, 0.5f, 0.35f, 0.5f, 0.35f};

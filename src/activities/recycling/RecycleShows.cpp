@@ -122,7 +122,7 @@ Ref<SceneObject> RecycleActivityController::GenerateUpcycledItem() {
     for (std::size_t i = 0; i < rewardObjectsCurrent.size(); ++i) keyed.emplace_back(rnd.Bits(), i);
     std::ranges::stable_sort(keyed, {}, &decltype(keyed)::value_type::first);
     const auto taken = rewardObjectsCurrent.begin() + std::ptrdiff_t(keyed.front().second);
-    const AssetRef<ObjectTemplate> original = *taken;
+    const AssetRef<ObjectTemplate> original = std::move(*taken);
     rewardObjectsCurrent.erase(taken);
 
     const Ref<SceneObject> reward = Instantiate(original, upcycledItemSpawnPosition);

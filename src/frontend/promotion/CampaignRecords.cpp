@@ -30,21 +30,22 @@ void Read(const Value& map, std::string_view key, int& field) {
     field = static_cast<int>(number);
 }
 
-const Value& MapOf(const Value& value) {
+void RequireMap(const Value& value) {
     if (!value.IsMap()) value.ThrowExpected("an object");
-    return value;
 }
 
 void Read(const Value& map, std::string_view key, SerializedIcon& icon) {
     const Value* value = Present(map, key);
     if (!value) return;
-    Read(MapOf(*value), "url", icon.url);
+    RequireMap(*value);
+    Read(*value, "url", icon.url);
     Read(*value, "checksum", icon.checksum);
 }
 
 SerializedProduct ReadProduct(const Value& value) {
     SerializedProduct product;
-    const Value& map = MapOf(value);
+    RequireMap(value);
+    const Value& map = value;
     Read(map, "name", product.name);
     Read(map, "playstore_bundle_id", product.playstore_bundle_id);
     Read(map, "appstore_app_id", product.appstore_app_id);
@@ -71,12 +72,13 @@ void Read(const Value& map, std::string_view key, std::vector<SerializedProduct>
 SerializedCampaign ParseCampaign(const std::string& json) {
     const Value root = Value::FromJson(json);
     SerializedCampaign campaign;
-    MapOf(root);
+    RequireMap(root);
     Read(root, "campaign_id", campaign.campaign_id);
     Read(root, "version", campaign.version);
     Read(root, "products", campaign.products);
     if (const Value* cta = Present(root, "cta_campaign")) {
-        Read(MapOf(*cta), "campaign_id", campaign.cta_campaign.campaign_id);
+        RequireMap(*cta);
+        Read(*cta, "campaign_id", campaign.cta_campaign.campaign_id);
         Read(*cta, "products", campaign.cta_campaign.products);
     }
     return campaign;

@@ -55,8 +55,9 @@ std::string CrossPromoCTADisplay::MoreFrom() const {
 TimedRoutine CrossPromoCTADisplay::StartUp() {
     slotA.moreFromText->SetText(MoreFrom());
     slotB.moreFromText->SetText(MoreFrom());
-    std::shared_ptr<const Crosspromo::Campaign> campaign;
-    co_await StartRoutine(AwaitCampaign(services.crosspromoService, campaign));
+    const auto request = services.crosspromoService->GetCampaign();
+    co_await StartRoutine(AwaitCampaign(request));
+    const std::shared_ptr<const Crosspromo::Campaign> campaign = request->GetCampaign();
     if (!campaign) {
         initializationDone = true;
         co_return;
@@ -95,7 +96,7 @@ TimedRoutine CrossPromoCTADisplay::Cycle() {
     }
 }
 
-TimedRoutine CrossPromoCTADisplay::Slide(const DisplaySlot& leaving, const DisplaySlot& entering) {
+TimedRoutine CrossPromoCTADisplay::Slide(DisplaySlot leaving, DisplaySlot entering) {
     const float duration = animationCurve.Keys().empty() ? 0 : animationCurve.Keys().back().time;
     for (float t = 0;; t += Time::DeltaTime()) {
         const float width = imageParent->Size().x;

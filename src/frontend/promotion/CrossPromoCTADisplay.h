@@ -24,7 +24,7 @@ private:
     std::string MoreFrom() const;
     TimedRoutine StartUp();
     TimedRoutine Cycle();
-    TimedRoutine Slide(const DisplaySlot& leaving, const DisplaySlot& entering);
+    TimedRoutine Slide(DisplaySlot leaving, DisplaySlot entering);
 
     AssetRef<Crosspromo::CrossPromoBuilder> crosspromoBuilder;
     float timeBetweenIcons = 3;

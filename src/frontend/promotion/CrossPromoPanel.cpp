@@ -33,8 +33,9 @@ void CrossPromoPanel::OnActivated() {
 }
 
 TimedRoutine CrossPromoPanel::ShowCampaign() {
-    std::shared_ptr<const Crosspromo::Campaign> campaign;
-    co_await StartRoutine(AwaitCampaign(services.crosspromoService, campaign));
+    const auto request = services.crosspromoService->GetCampaign();
+    co_await StartRoutine(AwaitCampaign(request));
+    const std::shared_ptr<const Crosspromo::Campaign> campaign = request->GetCampaign();
     runningCampaign = campaign;
     for (const auto& product : campaign ? campaign->Products : decltype(campaign->Products)()) {
         const Ref<SceneObject> tile = Instantiate(productViewTemplate, &productHolder->GetTransform());

@@ -134,7 +134,7 @@ std::shared_ptr<ICampaignRequest> CrosspromoService::GetCampaign() {
             logger->Log(LoggingLevel::Info, fmt::format("Campaign deserialized: Id={} Product Count={}", campaign->Id,
                                                         campaign->Products.size()));
             return std::make_shared<FinishedRequest>(std::move(campaign));
-        } catch (const std::exception&) {  // The pending request falls back, with a warning.
+        } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the pending request falls back, and warns.
         }
     }
     return std::make_shared<PendingRequest>(shared_from_this(), std::move(text));

@@ -8,13 +8,9 @@ void SharedServices::BuildOnce(Crosspromo::CrossPromoBuilder& builder) {
     if (!iconDownloadService) iconDownloadService = builder.BuildIconDownloadService();
 }
 
-TimedRoutine AwaitCampaign(std::shared_ptr<Crosspromo::ICrosspromoService> service,
-                           std::shared_ptr<const Crosspromo::Campaign>& campaign) {
-    const auto request = service->GetCampaign();
-    if (!request->GetCampaign()) {
-        while (request->MoveNext()) co_await NextFrame();
-    }
-    campaign = request->GetCampaign();
+TimedRoutine AwaitCampaign(std::shared_ptr<Crosspromo::ICampaignRequest> request) {
+    if (request->GetCampaign()) co_return;
+    while (request->MoveNext()) co_await NextFrame();
 }
 
 }  // namespace Pellimore::CrossPromoUI

@@ -14,8 +14,7 @@ struct SharedServices {
     std::shared_ptr<Crosspromo::IIconDownloadService> iconDownloadService;
 };
 
-/// Asks for the campaign and waits for it: `campaign` is null when there is none.
-TimedRoutine AwaitCampaign(std::shared_ptr<Crosspromo::ICrosspromoService> service,
-                           std::shared_ptr<const Crosspromo::Campaign>& campaign);
+/// Waits until the request has its campaign, or has given up: then its `GetCampaign` is null.
+TimedRoutine AwaitCampaign(std::shared_ptr<Crosspromo::ICampaignRequest> request);
 
 }  // namespace Pellimore::CrossPromoUI

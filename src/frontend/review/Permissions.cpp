@@ -11,6 +11,12 @@ const StaticReset reset([] {
     MainThreadQueue::queue.clear();
 });
 
+/// The answer comes a frame after the request, as the phone's own would.
+TimedRoutine CallThenWaitAFrame(Action<> callback) {
+    if (callback) callback();
+    co_await NextFrame();
+}
+
 }  // namespace
 
 void MainThreadQueue::Enqueue(RoutineMaker routine) {
@@ -34,10 +40,7 @@ PermissionRequest::PermissionRequest(std::string permission, Action<> onGranted,
       onDeniedCallback(std::move(onDenied)) {}
 
 void PermissionRequest::Answer(Action<> callback) {
-    MainThreadQueue::Enqueue([callback]() -> TimedRoutine {
-        if (callback) callback();
-        co_await NextFrame();
-    });
+    MainThreadQueue::Enqueue([callback] { return CallThenWaitAFrame(callback); });
 }
 
 void PermissionRequest::onGranted() { Answer(onGrantedCallback); }

@@ -42,8 +42,9 @@ void Tumbleweed::OnFrame() {
     if (engine.x < initialPosition.x || isGone) return;
     if (trainMovementController->CurrentSpeed > SlowestFollowed) {
         Follow(engine);
-    } else if ((stopTime -= Time::DeltaTime()) <= 0 && !isTapping) {
-        RollOffScreen(engine);
+    } else {
+        stopTime -= Time::DeltaTime();
+        if (stopTime <= 0 && !isTapping) RollOffScreen(engine);
     }
     KeepBesideTrack(engine);
 }

@@ -9,12 +9,23 @@
 #include "activities/boattrip/StarGazingTappableBrick.h"
 #include "activities/boattrip/StarryIslandController.h"
 #include "activities/station/TrainStationController.h"
+#include "activities/stickers/ChocolateSauce.h"
+#include "activities/stickers/CloseStickersActivity.h"
+#include "activities/stickers/Sticker.h"
+#include "activities/stickers/StickerGameInstaller.h"
+#include "activities/stickers/StickerUIElement.h"
+#include "activities/stickers/StickersScrollViewController.h"
 #include "engine/reflect/TypeRegistry.h"
 
 void RegisterActivityTypes(TypeRegistry& types) {
     using namespace CGV::BoatTrip;
     using namespace CGV::BoatTrip::StarGazing;
     types.Add<TrainStationController>();
+    {
+        using namespace Cindergrove::BaseActivities::StickersActivity;
+        types.Add<StickerGame, StickersScrollViewController, StickerUIElement, CloseStickersActivity>();
+        types.Add<StickerGameInstaller, Sticker, Cindergrove::Scripts::Interactions::ChocolateSauce>();
+    }
     types.Add<StarryIslandController, ShootingStarController, ShootingStar>();
     types
         .Add<StarGazingController, StarGazingConstellation, StarGazingStar, StarGazingInput, StarGazingTappableBrick>();

@@ -37,6 +37,8 @@ public:
     Ref<Canvas> GameCanvas() const { return gameCanvas; }
     Ref<CanvasScaler> Scaler() const { return scaler; }
     bool CanPlaceNewSticker() const { return currentStickersCount < maxStickers; }
+    int CurrentStickersCount() const { return currentStickersCount; }
+    const std::vector<Ref<Sticker>>& PlacedStickers() const { return placedStickers; }
     /// The page's local point under a screen point.
     std::optional<Vec2> ScreenToPage(Vec2 screenPoint) const;
 

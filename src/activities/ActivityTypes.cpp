@@ -14,6 +14,12 @@
 #include "activities/recycling/RecycleDraggableObject.h"
 #include "activities/recycling/RecyclingBin.h"
 #include "activities/station/TrainStationController.h"
+#include "activities/stickers/ChocolateSauce.h"
+#include "activities/stickers/CloseStickersActivity.h"
+#include "activities/stickers/Sticker.h"
+#include "activities/stickers/StickerGameInstaller.h"
+#include "activities/stickers/StickerUIElement.h"
+#include "activities/stickers/StickersScrollViewController.h"
 #include "activities/washing/Bubble.h"
 #include "activities/washing/SpawnObjectInteraction.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -22,6 +28,11 @@ void RegisterActivityTypes(TypeRegistry& types) {
     using namespace CGV::BoatTrip;
     using namespace CGV::BoatTrip::StarGazing;
     types.Add<TrainStationController>();
+    {
+        using namespace Cindergrove::BaseActivities::StickersActivity;
+        types.Add<StickerGame, StickersScrollViewController, StickerUIElement, CloseStickersActivity>();
+        types.Add<StickerGameInstaller, Sticker, Cindergrove::Scripts::Interactions::ChocolateSauce>();
+    }
     types.Add<StarryIslandController, ShootingStarController, ShootingStar>();
     types
         .Add<StarGazingController, StarGazingConstellation, StarGazingStar, StarGazingInput, StarGazingTappableBrick>();

@@ -13,6 +13,7 @@
 #include "input/interactions/TriggerZones.h"
 #include "input/pointer/ConnectivityAgent.h"
 #include "input/pointer/InputHandler.h"
+#include "input/pointer/LongPressTrigger.h"
 #include "input/pointer/MultiEventMultiTouchScrollRect.h"
 #include "input/pointer/SortingController.h"
 #include "input/touch/InteractiveObject.h"
@@ -26,6 +27,7 @@ void RegisterTouchTypes(TypeRegistry& types) {
     types.Add<DragAndDropController, DraggableObject, DraggableBrush, RewardDraggableObject, ItemContainer>();
     types.Add<CGV::CGVTouchInput, CGV::Input::GondetTouchInput, DragTresholdController>();
     types.Add<InputHandler, ConnectivityAgent, SnapPeg, SortingController, MultiEventMultiTouchScrollRect>();
+    types.Add<LongPressTrigger>();
     types.Add<SimpleRotator, PunchPosition, PunchRotation, PunchScale>();
     types.Add<TweenPosition, TweenRotation, TweenScale, PingPongRotation>();
     types.Add<ActivateFromList, OnEnableEditorEvent, OnTapEditorEvent, OnTimerEditorEvent>();

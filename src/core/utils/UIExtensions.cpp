@@ -11,6 +11,14 @@ int UIExtensions::NumCornersVisible(const RectTransform& rectTransform, const Ca
     return static_cast<int>(std::ranges::count_if(rectTransform.WorldCorners(), isOnScreen));
 }
 
+int UIExtensions::NumCornersVisible(const RectTransform& rectTransform) {
+    const Ref<Canvas> canvas = rectTransform.GetCanvas();
+    if (!canvas) return 0;
+    const Rect screenRect = Rect::FromCorners({}, Screen::Size());
+    const auto isOnScreen = [&](Vec3 corner) { return screenRect.Contains(canvas->WorldToScreen(corner)); };
+    return static_cast<int>(std::ranges::count_if(rectTransform.WorldCorners(), isOnScreen));
+}
+
 std::vector<std::string> UIExtensions::SplitLines(const Label& textField) {
     const std::vector<std::size_t> starts = textField.LineStarts();
     std::vector<std::string> lines;

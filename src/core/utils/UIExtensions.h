@@ -21,6 +21,9 @@ inline bool IsFullyVisible(const RectTransform& rectTransform, const Camera& cam
 inline bool IsPartiallyVisible(const RectTransform& rectTransform, const Camera& camera) {
     return NumCornersVisible(rectTransform, camera) > 0;
 }
+/// As its own canvas shows it, with whatever camera that has.
+int NumCornersVisible(const RectTransform& rectTransform);
+inline bool IsPartiallyVisible(const RectTransform& rectTransform) { return NumCornersVisible(rectTransform) > 0; }
 
 /// The text, cut where its lines start as it is laid out now.
 std::vector<std::string> SplitLines(const Label& textField);

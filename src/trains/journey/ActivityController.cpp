@@ -1,6 +1,7 @@
 #include "trains/journey/ActivityController.h"
 
 #include "engine/scene/ObjectTemplate.h"
+#include "input/dragging/DragAndDropController.h"
 #include "input/touch/MultiTouchInputService.h"
 #include "services/audio/IAudioService.h"
 
@@ -9,6 +10,7 @@ using Cindergrove::AudioService::Environment;
 void ActivityController::Describe(TypeBuilder<ActivityController>& type) {
     type.Inject(&ActivityController::audioService);
     type.Inject(&ActivityController::multiTouchInputService);
+    type.Inject(&ActivityController::dragAndDropController);
     type.Field("onActivityStart", &ActivityController::onActivityStart);
     type.Field("onActivityEnd", &ActivityController::onActivityEnd);
     type.Property("currentActivity", &ActivityController::currentActivity);
@@ -19,6 +21,8 @@ void ActivityController::Describe(TypeBuilder<ActivityController>& type) {
 void ActivityController::StartActivity(AssetRef<ObjectTemplate> activityTemplate) {
     if (currentActivity) return;
     onActivityStart.Invoke();
+    // Whatever the child was carrying is put down first, so nothing stays in the air while the activity is open.
+    dragAndDropController->ReleaseAllTouches();
     multiTouchInputService->DisableInput();
     audioService->TransitionEnvironmentTo(Environment::Activity);
     currentActivity = Instantiate(activityTemplate);

@@ -4,6 +4,7 @@
 #include "engine/events/SceneEvent.h"
 #include "engine/scene/SceneComponent.h"
 
+class DragAndDropController;
 class ObjectTemplate;
 // clang-format off
 namespace Cindergrove::AudioService { class IAudioService; }
@@ -25,6 +26,7 @@ private:
 
     Ref<Cindergrove::AudioService::IAudioService> audioService;
     Ref<Pellimore::Services::Input::MultiTouchInputService> multiTouchInputService;
+    Ref<DragAndDropController> dragAndDropController;
     Ref<SceneObject> currentActivity;
 };
 

@@ -8,6 +8,7 @@
 #include "activities/boattrip/StarGazingStar.h"
 #include "activities/boattrip/StarGazingTappableBrick.h"
 #include "activities/boattrip/StarryIslandController.h"
+#include "activities/piglets/PigManager.h"
 #include "activities/piglets/PigletAnimator.h"
 #include "activities/recycling/ButtonPressObjectInteraction.h"
 #include "activities/recycling/RecycleActivityController.h"
@@ -27,5 +28,5 @@ void RegisterActivityTypes(TypeRegistry& types) {
         .Add<StarGazingController, StarGazingConstellation, StarGazingStar, StarGazingInput, StarGazingTappableBrick>();
     types.Add<RecycleActivityController, RecyclingBin, RecycleDraggableObject, ButtonPressObjectInteraction>();
     types.Add<Bubble, SpawnObjectInteraction>();
-    types.Add<PigletAnimator>();
+    types.Add<PigletAnimator, PigManager, PigManagerInstaller>();
 }

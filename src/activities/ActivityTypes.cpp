@@ -8,6 +8,7 @@
 #include "activities/boattrip/StarGazingStar.h"
 #include "activities/boattrip/StarGazingTappableBrick.h"
 #include "activities/boattrip/StarryIslandController.h"
+#include "activities/piglets/MudManager.h"
 #include "activities/piglets/PigManager.h"
 #include "activities/piglets/PigletAnimator.h"
 #include "activities/recycling/ButtonPressObjectInteraction.h"
@@ -28,5 +29,5 @@ void RegisterActivityTypes(TypeRegistry& types) {
         .Add<StarGazingController, StarGazingConstellation, StarGazingStar, StarGazingInput, StarGazingTappableBrick>();
     types.Add<RecycleActivityController, RecyclingBin, RecycleDraggableObject, ButtonPressObjectInteraction>();
     types.Add<Bubble, SpawnObjectInteraction>();
-    types.Add<PigletAnimator, PigManager, PigManagerInstaller>();
+    types.Add<PigletAnimator, PigManager, PigManagerInstaller, MuddyPiglet, MudManager, MudManagerInstaller>();
 }

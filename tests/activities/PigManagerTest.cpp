@@ -122,4 +122,25 @@ TEST_F(PigManagerTest, ADragAnnouncesItsStartAndWhereItEnded) {
     EXPECT_EQ(finishedInContainer, (std::vector<bool>{false, true}));
 }
 
+TEST_F(PigManagerTest, EachPlaceGetsTheEventsOnceAndOnlyItsBehaviourIsAwake) {
+    using Area = PigManager::PigArea;
+    pig->SetCurrentArea(Area::Mud);
+    pig->SetCurrentArea(Area::Mud);
+    EXPECT_EQ(pig->onTapped.ListenerCount(), 1u);
+    EXPECT_EQ(pig->onDragStarted.ListenerCount(), 1u);
+    EXPECT_EQ(pig->onDragFinished.ListenerCount(), 1u);
+    EXPECT_EQ(pig->onAddedToContainer.ListenerCount(), 1u);
+    EXPECT_TRUE(Find("Pig/Mud").IsActiveInHierarchy());
+
+    TapAt(PlaceOf("Pig"));
+    StepSeconds(0.1f);
+    EXPECT_EQ(pig->CurrentState(), PigletAnimator::PigletState::RunningFromTap);
+
+    pig->SetCurrentArea(Area::Washing);
+    EXPECT_EQ(pig->onTapped.ListenerCount(), 0u);
+    EXPECT_FALSE(Find("Pig/Mud").IsActiveInHierarchy());
+    pig->SetCurrentArea(Area::None);
+    EXPECT_FALSE(Find("Pig/Mud").IsActiveInHierarchy());
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "input/dragging/DragAndDropController.h"
 #include "world/steering/AgentObstacle.h"
 #include "world/steering/AnimalSteeredObject.h"
+#include "world/steering/SteeredAiAgent.h"
 
 namespace Cindergrove::Scripts::Interactions {
 
@@ -38,6 +39,8 @@ void PigManager::Describe(TypeBuilder<PigManager>& type) {
     type.Property("currentMudAmount", &PigManager::currentMudAmount);
     type.Property("currentArea", &PigManager::currentArea);
     type.Property("newMudinessAmount", &PigManager::newMudinessAmount);
+    type.Property("PigletAnimator", &PigManager::GetPigletAnimator);
+    type.Property("CurrentArea", &PigManager::CurrentArea);
     type.Operation("SetCurrentArea", &PigManager::SetCurrentArea);
     type.Operation("IncreaseMuddiness", &PigManager::IncreaseMuddiness);
     type.Operation("DecreaseMuddiness", &PigManager::DecreaseMuddiness);
@@ -60,6 +63,8 @@ void PigManager::OnStarted() {
 }
 
 void PigManager::OnDestroyed() { OnObjectAddedToContainer.RemoveListener({this, &PigManager::OnAddedToContainer}); }
+
+Ref<SteeredAiAgent> PigManager::AIAgentSteering() const { return steeringAgent ? steeringAgent->AiAgent() : nullptr; }
 
 void PigManager::SetCurrentArea(PigArea area) {
     currentArea = area;

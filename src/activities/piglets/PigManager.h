@@ -8,6 +8,7 @@
 namespace AISteeringSystem {
 class AgentObstacle;
 class AnimalSteeredObject;
+class SteeredAiAgent;
 }  // namespace AISteeringSystem
 class ParticleSystem;
 class PigAreaBehaviour;
@@ -49,6 +50,9 @@ public:
     Ref<PigletAnimator> GetPigletAnimator() const { return pigletAnimator; }
     Ref<AnimalSteeredObject> SteeringAgent() const { return steeringAgent; }
     Ref<AgentObstacle> SteeringObstacle() const { return steeringObstacle; }
+    Ref<AISteeringSystem::SteeredAiAgent> AIAgentSteering() const;
+    Ref<PigAreaBehaviour> MuddyPiglet() const { return muddyPiglet; }
+    Ref<PigAreaBehaviour> WashingPig() const { return washingPig; }
     PigletAnimator::PigletState CurrentState() const { return pigletAnimator->CurrentState(); }
     PigArea CurrentArea() const { return currentArea; }
 

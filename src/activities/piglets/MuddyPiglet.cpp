@@ -210,6 +210,8 @@ TimedRoutine MuddyPiglet::WaitForPigToLand(std::function<void()> callback) {
 void MuddyPiglet::PigLandedAfterBeingInAir() {
     // Down on the ground it is no longer being dragged, so that its next decision is not skipped.
     if (CurrentState() == State::Dragging) GetPigletAnimator()->SetIdle();
+    // From here its steering moves it, and physics would only push it about.
+    pigManager->SetRigidBodyTo(true);
     SteeringAgent()->SetEnabled(true);
     if (!mudManager) return;
     const Vec3 place = Piglet().Position();

@@ -8,7 +8,11 @@
 #include "activities/boattrip/StarGazingStar.h"
 #include "activities/boattrip/StarGazingTappableBrick.h"
 #include "activities/boattrip/StarryIslandController.h"
+#include "activities/piglets/MudManager.h"
+#include "activities/piglets/MudParticles.h"
+#include "activities/piglets/PigManager.h"
 #include "activities/piglets/PigletAnimator.h"
+#include "activities/piglets/SpawnPigInCartAtStart.h"
 #include "activities/recycling/ButtonPressObjectInteraction.h"
 #include "activities/recycling/RecycleActivityController.h"
 #include "activities/recycling/RecycleDraggableObject.h"
@@ -38,5 +42,6 @@ void RegisterActivityTypes(TypeRegistry& types) {
         .Add<StarGazingController, StarGazingConstellation, StarGazingStar, StarGazingInput, StarGazingTappableBrick>();
     types.Add<RecycleActivityController, RecyclingBin, RecycleDraggableObject, ButtonPressObjectInteraction>();
     types.Add<Bubble, SpawnObjectInteraction>();
-    types.Add<PigletAnimator>();
+    types.Add<PigletAnimator, PigManager, PigManagerInstaller, MuddyPiglet, MudManager, MudManagerInstaller,
+              MudParticles, SpawnPigInCartAtStart>();
 }

@@ -1,15 +1,25 @@
 #include "activities/piglets/PigletAnimator.h"
 #include "engine/animation/Animator.h"
-#include "support/GameTest.h"
+#include "input/dragging/DragAndDropController.h"
+#include "support/FingerTest.h"
 
 namespace {
 
+class PigletHandsInstaller : public Installer {
+    void InstallBindings(Container& container) override {
+        container.Bind<DragAndDropController>(GetComponent<DragAndDropController>());
+    }
+};
+
 using State = PigletAnimator::PigletState;
 
-class PigletAnimatorTest : public GameTest {
+class PigletAnimatorTest : public FingerTest {
 protected:
     PigletAnimatorTest() {
-        LoadScene("- {from: animals/piglet, position: [0, 0.2, 0]}\n");
+        Register<PigletHandsInstaller>();
+        Stage(
+            "- {name: Hands, components: {PigletHandsInstaller: {}, DragAndDropController: {}}}\n"
+            "- {from: animals/piglet, position: [0, 0.2, 0]}\n");
         Step();
         piglet = Find<PigletAnimator>("Piglet");
         animator = Find<Animator>("Piglet");

@@ -91,18 +91,20 @@ void ChocolateSauce::HandleTap(PointerEvent&) {
     const Ref<Transform> place = tapPositions.front();
     Tweens::Rotate(transform, inputHandler->DragRotation, TurnSeconds);
     Tweens::Move(transform, place->Position(), FlySeconds).OnComplete({this, [this] {
-        // The places take turns.
-        std::rotate(tapPositions.begin(), tapPositions.begin() + 1, tapPositions.end());
-        Pour();
-    }});
+                                                                           // The places take turns.
+                                                                           std::rotate(tapPositions.begin(),
+                                                                                       tapPositions.begin() + 1,
+                                                                                       tapPositions.end());
+                                                                           Pour();
+                                                                       }});
 }
 
 void ChocolateSauce::GoToInitialPosition() {
     Transform& transform = GetTransform();
     Tweens::RotateLocal(transform, Quat(), TurnSeconds);
     Tweens::Move(transform, initialPosition, ReturnSeconds).OnComplete({this, [this] {
-        inputHandler->SetInteractive(true);
-    }});
+                                                                            inputHandler->SetInteractive(true);
+                                                                        }});
 }
 
 void ChocolateSauce::RespawnSauce() {

@@ -10,6 +10,8 @@ void CloseStickersActivity::Describe(TypeBuilder<CloseStickersActivity>& type) {
     type.Operation("CloseStickers", &CloseStickersActivity::CloseStickers);
 }
 
-void CloseStickersActivity::CloseStickers() { stickerGame->CloseGame({this, [this] { Close(); }}); }
+void CloseStickersActivity::CloseStickers() {
+    stickerGame->CloseGame({this, [this] { Close(); }});
+}
 
 }  // namespace Cindergrove::BaseActivities::StickersActivity

@@ -7,8 +7,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/input/PointerEvent.h"
 #include "engine/base/Time.h"
+#include "engine/input/PointerEvent.h"
 #include "engine/ui/RectTransform.h"
 #include "input/pointer/InputHandler.h"
 

@@ -114,7 +114,8 @@ void StickerGame::CycleBG() {
 }
 
 void StickerGame::CloseGame(Action<> onComplete) {
-    if (const Ref<CanvasRaycaster> raycaster = gameCanvas->GetComponent<CanvasRaycaster>()) raycaster->SetEnabled(false);
+    if (const Ref<CanvasRaycaster> raycaster = gameCanvas->GetComponent<CanvasRaycaster>())
+        raycaster->SetEnabled(false);
     DeInitGame(std::move(onComplete));
 }
 
@@ -126,8 +127,9 @@ void StickerGame::FadeOut(Action<> onComplete) {
     Image* image = backgroundImage.Get();
     RectTransform* panel = uiPanel.Get();
     Tweens::Tint(*image, transparent, FadeOutSeconds).SetEase(Ease::Linear);
-    Tweens::To(*panel, [panel] { return panel->AnchoredPosition(); }, [panel](Vec2 p) { panel->SetAnchoredPosition(p); },
-               hiddenPanelPosition, FadeOutSeconds)
+    Tweens::To(
+        *panel, [panel] { return panel->AnchoredPosition(); }, [panel](Vec2 p) { panel->SetAnchoredPosition(p); },
+        hiddenPanelPosition, FadeOutSeconds)
         .SetEase(Ease::InBack)
         .OnComplete({this, [this, onComplete] {
                          onComplete();
@@ -205,9 +207,8 @@ void StickerGame::HooverSticker(Sticker& sticker) {
 }
 
 void StickerGame::HandleStickersTimeOut() {
-    const bool isHolding = std::ranges::any_of(placedStickers, [](const Ref<Sticker>& sticker) {
-        return sticker && sticker->IsBeingDragged();
-    });
+    const bool isHolding = std::ranges::any_of(
+        placedStickers, [](const Ref<Sticker>& sticker) { return sticker && sticker->IsBeingDragged(); });
     if (isHolding) return;
     if (!soundWiggle.empty()) Audio::Get().Play(soundWiggle);
     scrollView->HandleTimeOut();

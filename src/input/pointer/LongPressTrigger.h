@@ -17,7 +17,7 @@ private:
     TimedRoutine WaitForLongPress(Ref<PointerEvent> pointer);
 
     SceneEvent<> onLongPressBegin;
-    float duration = 0.5f;       ///< Seconds.
-    float moveTolerance = 20;    ///< Screen pixels the finger may wander.
+    float duration = 0.5f;     ///< Seconds.
+    float moveTolerance = 20;  ///< Screen pixels the finger may wander.
     RoutineHandle pressRoutine;
 };

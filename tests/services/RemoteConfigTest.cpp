@@ -163,6 +163,10 @@ TEST_F(RemoteConfigTest, TheEditorsCopyRereadsItsFileWhenItChanges) {
     log.TakeFailures();  // The watcher may have noted the file just before the download was stored.
     const int before = log.Count("Local remote config file changed, reloading...");
     ASSERT_TRUE(Files::WriteAtomically(config.Path(), R"(<ConfigVar Name="count" Value="8"/>)"));
+    // File times tick only every few milliseconds, and this write can follow the download's within one tick; a
+    // person's edit never does.
+    std::filesystem::last_write_time(config.Path(),
+                                     std::filesystem::file_time_type::clock::now() + std::chrono::seconds(1));
     int count = 0;
     AwaitNetwork([&] { return config.TryGetValue("count", count) && count == 8; });
     EXPECT_EQ(log.Count("Local remote config file changed, reloading..."), before + 1);

@@ -44,15 +44,6 @@ void ChocolateSauce::OnCreated() {
 
 void ChocolateSauce::OnStarted() { initialPosition = GetTransform().Position(); }
 
-void ChocolateSauce::OnDestroyed() {
-    if (!inputHandler) return;
-    inputHandler->OnPointerClickEvent().RemoveListener({this, &Self::HandleTap});
-    inputHandler->OnPointerDownEvent().RemoveListener({this, &Self::HandleTouchBegin});
-    inputHandler->OnDragBeginEvent().RemoveListener({this, &Self::HandleDragBegin});
-    inputHandler->OnDragTransformUpdate().RemoveListener({this, &Self::HandleDrag});
-    inputHandler->OnDragEndEvent().RemoveListener({this, &Self::HandleDragEnd});
-}
-
 void ChocolateSauce::HandleTouchBegin(PointerEvent&) { GetTransform().SetAsLastSibling(); }
 
 void ChocolateSauce::HandleDragBegin(PointerEvent&) {

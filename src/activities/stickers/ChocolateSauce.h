@@ -29,7 +29,6 @@ public:
 private:
     void OnCreated() override;
     void OnStarted() override;
-    void OnDestroyed() override;
 
     void HandleTouchBegin(PointerEvent& pointer);
     void HandleTap(PointerEvent& pointer);

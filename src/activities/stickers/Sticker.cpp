@@ -49,15 +49,6 @@ void Sticker::OnCreated() {
     initScale = GetTransform().LocalScale();
 }
 
-void Sticker::OnDestroyed() {
-    if (!inputHandler) return;
-    inputHandler->OnPointerClickEvent().RemoveListener({this, &Self::HandleTap});
-    inputHandler->OnPointerDownEvent().RemoveListener({this, &Self::HandleTouchBegin});
-    inputHandler->OnDragBeginEvent().RemoveListener({this, &Self::HandleDragBegin});
-    inputHandler->OnDragTransformUpdate().RemoveListener({this, &Self::HandleDrag});
-    inputHandler->OnDragEndEvent().RemoveListener({this, &Self::HandleDragEnd});
-}
-
 bool Sticker::IsBeingDragged() const { return inputHandler && inputHandler->IsDragged(); }
 
 void Sticker::SetBeingHoovered(bool value) {

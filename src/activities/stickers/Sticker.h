@@ -44,7 +44,6 @@ public:
 
 private:
     void OnCreated() override;
-    void OnDestroyed() override;
     void OnFrame() override;
 
     void HandleTouchBegin(PointerEvent& pointer);

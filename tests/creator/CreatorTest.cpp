@@ -142,7 +142,7 @@ TEST_F(CreatorTest, ASavedMapIsRestoredAsFarAsItCanBe) {
     std::string all =
         R"({"trackSegments":[)" + fmt::format("{}", fmt::join(pieces, ",")) +
         R"(],"props":[{"Id":"no-such-prop","Position":{"x":1,"y":0,"z":0}},)"
-        R"({"Id":"lamp","Position":{"x":1e39,"y":0,"z":0}},{"Id":"lamp","Position":{"x":-30,"y":0,"z":-20}}]})";
+        R"({"Id":"lamp","Position":{"x":1e39,"y":0,"z":0}},{"Id":"lamp","Position":{"x":-20,"y":0,"z":-15}}]})";
     OpenCreator(all);
     // The starting piece is not in the map, so it goes; the good piece and the one without rotations are laid.
     EXPECT_EQ(log.Count("cannot be laid"), 4);
@@ -157,13 +157,13 @@ TEST_F(CreatorTest, AMapOfThreeHundredPiecesAndTwoHundredPropsLoadsWithinASecond
     std::vector<std::string> pieces;
     for (int row = 0; row < 6; ++row) {
         for (int i = 0; i < 50; ++i) {
-            const Vec3 start(-45 + 1.8f * float(i), 0.2f, -35 + 12 * float(row));
+            const Vec3 start(-25 + 0.8f * float(i), 0.2f, -20 + 8 * float(row));
             pieces.push_back(Piece(start, 90, start + Vec3(10, 0, 0), 90));
         }
     }
     std::vector<std::string> props;
     for (int i = 0; i < 200; ++i) {
-        const float x = float(i % 20) * 5 - 47.5f, z = i / 20 % 2 == 0 ? 37.5f : -37.5f;  // Along two edges.
+        const float x = float(i % 20) * 2.5f - 23.75f, z = i / 20 % 2 == 0 ? 22.5f : -22.5f;  // Along two edges.
         props.push_back(fmt::format(R"({{"Id":"lamp","Position":{{"x":{},"y":0,"z":{}}}}})", x, z));
     }
     const std::string map =

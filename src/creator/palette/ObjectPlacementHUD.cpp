@@ -122,7 +122,8 @@ void ObjectPlacementHUD::CreateView(AssetRef<IContentData> data, AssetRef<Object
 
 Ref<SceneObject> ObjectPlacementHUD::MakeProp(AssetRef<IContentData> data, AssetRef<ObjectTemplate> original,
                                               Vec3 position) {
-    const Ref<SceneObject> prop = Instantiate(original, position, {});
+    // A prop keeps the turn of its template, which faces it to the camera.
+    const Ref<SceneObject> prop = Instantiate(original, position, original->Prototype().GetTransform().Rotation());
     objectToData.insert_or_assign(prop->GetHandle(), data);
     prop->AddComponent<GridObject>();
     return prop;

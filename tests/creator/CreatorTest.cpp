@@ -117,6 +117,7 @@ TEST_F(CreatorTest, TheBinAtANodeOfTwoPiecesDeletesBothAndTheLastPieceStays) {
     StepSeconds(0.5f);
     ASSERT_EQ(Pieces().size(), 3u);
     const Vec3 node = Pieces()[0]->LastKnot().position;  // Where the starting piece meets the next.
+    const Vec3 cell = node - Pieces()[0]->FirstKnot().position;
     const Vec3 onScreen = Camera::Main()->WorldToScreenPoint(node);
     Tap(fmt::format("{},{}", onScreen.x / float(Screen::Width()), onScreen.y / float(Screen::Height())));
     StepSeconds(0.5f);
@@ -124,7 +125,7 @@ TEST_F(CreatorTest, TheBinAtANodeOfTwoPiecesDeletesBothAndTheLastPieceStays) {
     Tap("DeletePiece");
     StepSeconds(0.5f);
     ASSERT_EQ(Pieces().size(), 1u);
-    EXPECT_THAT(Pieces()[0]->FirstKnot().position, IsNear(node + Vec3(10, 0, 0)));
+    EXPECT_THAT(Pieces()[0]->FirstKnot().position, IsNear(node + cell));  // The third piece is left.
     EXPECT_EQ(log.Count("A segment was removed!"), 2);
 }
 
@@ -258,10 +259,10 @@ TEST_F(CreatorTest, LosingFocusForgetsTheFingersAndFreesBothInputColliders) {
     Step(2);
     // A new finger pans again from where it lands.
     const Vec3 before = camera->GetTransform().Position();
-    Touchscreen::Get().Press(0, Playtest::Target("0.5,0.5").ScreenPoint());
+    Touchscreen::Get().Press(0, Playtest::Target("0.5,0.2").ScreenPoint());
     for (int i = 1; i <= 10; ++i) {
         Step();
-        Touchscreen::Get().Move(0, Playtest::Target("0.5,0.5").ScreenPoint() + Vec2(10.0f * float(i), 0));
+        Touchscreen::Get().Move(0, Playtest::Target("0.5,0.2").ScreenPoint() + Vec2(10.0f * float(i), 0));
     }
     Step();
     EXPECT_LT(camera->GetTransform().Position().x, before.x);  // The view follows the finger.

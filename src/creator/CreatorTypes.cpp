@@ -18,6 +18,11 @@
 #include "creator/train/JourneyMakerTrain.h"
 #include "engine/reflect/TypeRegistry.h"
 
+using namespace Cindergrove::ObjectPlacement;
+using namespace Pellimore::PathDrawing;
+using namespace Pellimore::TrackBuilding;
+using namespace Pellimore::TrackEditor;
+
 void RegisterCreatorTypes(TypeRegistry& types) {
     types.Add<JourneyMakerPersistenceServiceInstaller>();
     types.Add<JourneyMaker, CameraController>();

@@ -16,6 +16,8 @@
 #include "playtest/Target.h"
 #include "support/GameTest.h"
 
+using Cindergrove::ObjectPlacement::ObjectPlacementHUD;
+
 namespace {
 
 constexpr const char* Key = JourneyMakerPersistanceService::SaveKey;

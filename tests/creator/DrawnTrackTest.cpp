@@ -3,6 +3,8 @@
 #include "engine/render/Camera.h"
 #include "support/GameTest.h"
 
+using Pellimore::PathDrawing::PathDrawingController;
+
 namespace {
 
 /// The drawn-track pieces on a bare floor seen from straight above, as no scene of the game places them.

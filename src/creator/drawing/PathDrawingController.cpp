@@ -5,6 +5,8 @@
 #include "engine/spline/ReducePoints.h"
 #include "input/touch/InteractiveObject.h"
 
+namespace Pellimore::PathDrawing {
+
 namespace {
 
 constexpr float RayLength = 999;
@@ -53,3 +55,5 @@ void PathDrawingController::CreatePath(std::span<const Vec2> screenPositions) {
     createdPath.Trigger(Spline::CatmullRom(reduced));
     if (pathDrawingHandle) pathDrawingHandle->GetTransform().SetPosition(kept.back());
 }
+
+}  // namespace Pellimore::PathDrawing

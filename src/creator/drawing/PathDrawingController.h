@@ -7,6 +7,8 @@
 
 class InteractiveObject;
 
+namespace Pellimore::PathDrawing {
+
 /// Turns a finger's stroke over the ground into a smooth spline: the stroke is projected onto the ground, thinned,
 /// and made a Catmull-Rom curve. A stroke may start anywhere, or only on a handle when one is given.
 class PathDrawingController : public SceneComponent {
@@ -33,3 +35,5 @@ private:
     EventSlot<TouchPtr> startedDrawingPath;
     EventSlot<TouchPtr> finishedDrawingPath;
 };
+
+}  // namespace Pellimore::PathDrawing

@@ -6,6 +6,8 @@
 #include "engine/render/renderers/LineRenderer.h"
 #include "engine/spline/ReducePoints.h"
 
+namespace Pellimore::TrackEditor {
+
 namespace {
 
 constexpr int MostPointsUnthinned = 10;
@@ -55,3 +57,5 @@ void PathDrawingTrail::OnFinishedDrawingPath(TouchPtr) {
     lineRenderer->SetEnabled(false);
     lineRenderer->SetPositions({});
 }
+
+}  // namespace Pellimore::TrackEditor

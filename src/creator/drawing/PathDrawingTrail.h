@@ -4,7 +4,13 @@
 #include "input/touch/MultiTouchInputService.h"
 
 class LineRenderer;
+namespace Pellimore::PathDrawing {
 class PathDrawingController;
+}
+
+namespace Pellimore::TrackEditor {
+
+using PathDrawing::PathDrawingController;
 
 /// A trail that follows the drawing finger over the ground, and goes when the stroke ends.
 class PathDrawingTrail : public SceneComponent {
@@ -24,3 +30,5 @@ private:
     Vec3 offset{0, 0.5f, 0};
     int pointerId = -1;  ///< No finger.
 };
+
+}  // namespace Pellimore::TrackEditor

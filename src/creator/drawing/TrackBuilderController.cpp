@@ -4,6 +4,8 @@
 #include "engine/paths/SplineContainer.h"
 #include "engine/paths/SplineInstancer.h"
 
+namespace Pellimore::TrackBuilding {
+
 void TrackBuilderController::Describe(TypeBuilder<TrackBuilderController>& type) {
     type.Field("pathDrawingController", &TrackBuilderController::pathDrawingController);
 }
@@ -25,3 +27,5 @@ void TrackBuilderController::OnCreatedPath(Spline spline) {
     }
     splineInstancer->Refresh();
 }
+
+}  // namespace Pellimore::TrackBuilding

@@ -3,9 +3,15 @@
 #include "engine/scene/SceneComponent.h"
 #include "engine/spline/Spline.h"
 
+namespace Pellimore::PathDrawing {
 class PathDrawingController;
+}
 class SplineContainer;
 class SplineInstancer;
+
+namespace Pellimore::TrackBuilding {
+
+using PathDrawing::PathDrawingController;
 
 /// Lays each drawn spline as track, joined to the end of the one before.
 class TrackBuilderController : public SceneComponent {
@@ -20,3 +26,5 @@ private:
     Ref<SplineContainer> splineContainer;
     Ref<SplineInstancer> splineInstancer;
 };
+
+}  // namespace Pellimore::TrackBuilding

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Installer.h"
 
+namespace Pellimore::TrackEditor {
+
 /// What the fingers are doing in a track editor. Nothing sets it yet.
 class TrackEditorInputContext : public Object {
 public:
@@ -19,3 +21,5 @@ class TrackEditorInputContextInstaller : public Installer {
         container.Bind<TrackEditorInputContext>(std::make_unique<TrackEditorInputContext>());
     }
 };
+
+}  // namespace Pellimore::TrackEditor

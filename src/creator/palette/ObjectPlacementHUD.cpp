@@ -14,6 +14,8 @@
 #include "engine/ui/graphics/Image.h"
 #include "services/content/ContentAssetLoader.h"
 
+namespace Cindergrove::ObjectPlacement {
+
 namespace {
 
 constexpr float ArrowFadeSeconds = 0.1f, ArrowFadeDelay = 0.2f;
@@ -212,3 +214,5 @@ void ObjectPlacementHUD::Delete() {
 }
 
 void ObjectPlacementHUD::HideDeleteButton() { deleteButton->GetObject().SetActive(false); }
+
+}  // namespace Cindergrove::ObjectPlacement

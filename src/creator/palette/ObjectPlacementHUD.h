@@ -9,12 +9,15 @@
 #include "engine/scene/SceneComponent.h"
 
 class Button;
-class GridObject;
 class Image;
 class ObjectTemplate;
-class ObjectPlacementController;
 class PointerEvent;
 class RectTransform;
+
+namespace Cindergrove::ObjectPlacement {
+
+class GridObject;
+class ObjectPlacementController;
 
 /// The palette of props: a strip of tiles that drops down from the top. A tile pulled out onto the table becomes a
 /// prop under the finger; placed props are saved and come back when the table opens again, and a tap on one offers
@@ -71,3 +74,5 @@ private:
     /// a twin of it may stand on the same cell.
     std::set<Handle> placedObjects;
 };
+
+}  // namespace Cindergrove::ObjectPlacement

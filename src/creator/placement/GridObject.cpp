@@ -3,6 +3,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/particles/ParticleSystem.h"
 
+namespace Cindergrove::ObjectPlacement {
+
 void GridObject::Describe(TypeBuilder<GridObject>& type) { type.Property("Dimensions", &GridObject::Dimensions); }
 
 /// Every renderer of the prop but its particles.
@@ -20,3 +22,5 @@ void GridObject::CalculateBounds() {
     }
     dimensions = 2.0f * localBounds.Extents();
 }
+
+}  // namespace Cindergrove::ObjectPlacement

@@ -3,6 +3,8 @@
 #include "engine/math/Bounds.h"
 #include "engine/scene/SceneComponent.h"
 
+namespace Cindergrove::ObjectPlacement {
+
 /// A placed or held prop: measures the room its models take.
 class GridObject : public SceneComponent {
 public:
@@ -19,3 +21,5 @@ private:
     Vec3 dimensions;
     Bounds localBounds;
 };
+
+}  // namespace Cindergrove::ObjectPlacement

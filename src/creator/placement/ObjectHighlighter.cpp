@@ -2,6 +2,8 @@
 
 #include "engine/render/Renderer.h"
 
+namespace Cindergrove::ObjectPlacement {
+
 void ObjectHighlighter::Describe(TypeBuilder<ObjectHighlighter>& type) {
     type.Field("validPositionColor", &ObjectHighlighter::validPositionColor);
     type.Field("invalidPositionColor", &ObjectHighlighter::invalidPositionColor);
@@ -37,3 +39,5 @@ void ObjectHighlighterController::SetValidPosition(bool isValid) {
 void ObjectHighlighterController::SetHighlighterActiveness(bool isActive) {
     if (highlighter) highlighter->SetHighlighterActiveness(isActive);
 }
+
+}  // namespace Cindergrove::ObjectPlacement

@@ -6,6 +6,8 @@
 
 class Renderer;
 
+namespace Cindergrove::ObjectPlacement {
+
 /// The glow under a held prop: green where it may stand, red where it may not.
 class ObjectHighlighter : public SceneComponent {
 public:
@@ -37,3 +39,5 @@ private:
 
     Ref<ObjectHighlighter> highlighter;
 };
+
+}  // namespace Cindergrove::ObjectPlacement

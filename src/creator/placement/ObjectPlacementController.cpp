@@ -8,6 +8,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 
+namespace Cindergrove::ObjectPlacement {
+
 namespace {
 
 constexpr float RayLength = 1000;
@@ -102,3 +104,5 @@ void ObjectPlacementController::OnTappedObject(Ref<SceneObject> go) {
     if (go && go->GetComponent<GridObject>()) return gridObjectSelected.Invoke(go->GetComponent<GridObject>());
     tappedEmpty.Invoke();
 }
+
+}  // namespace Cindergrove::ObjectPlacement

@@ -5,8 +5,11 @@
 #include "input/touch/MultiTouchInputService.h"
 
 class Camera;
-class GridObject;
 class JourneyMaker;
+
+namespace Cindergrove::ObjectPlacement {
+
+class GridObject;
 class ObjectPlacementValidator;
 
 /// Moves the prop that a finger holds over the table, snapped to a grid and lit green or red, and places it where the
@@ -59,3 +62,5 @@ class ObjectPlacementControllerInstaller : public Installer {
         container.Bind<ObjectPlacementController>(GetComponent<ObjectPlacementController>());
     }
 };
+
+}  // namespace Cindergrove::ObjectPlacement

@@ -4,6 +4,8 @@
 #include "creator/placement/GridObject.h"
 #include "engine/physics/Collider.h"
 
+namespace Cindergrove::ObjectPlacement {
+
 namespace {
 
 /// Faces count as inside.
@@ -43,3 +45,5 @@ bool JourneyMakerObjectPlacementValidator::IsPlacementValid(const GridObject& gr
     return !(ground.min.x > footprint.min.x || ground.min.z > footprint.min.z || ground.max.x < footprint.max.x ||
              ground.max.z < footprint.max.z);
 }
+
+}  // namespace Cindergrove::ObjectPlacement

@@ -2,8 +2,11 @@
 
 #include "engine/scene/SceneComponent.h"
 
-class GridObject;
 class JourneyMaker;
+
+namespace Cindergrove::ObjectPlacement {
+
+class GridObject;
 
 /// Whether a prop may stand at a place.
 class ObjectPlacementValidator : public SceneComponent {
@@ -21,3 +24,5 @@ public:
 private:
     Ref<JourneyMaker> journeyMaker;
 };
+
+}  // namespace Cindergrove::ObjectPlacement

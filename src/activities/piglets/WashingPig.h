@@ -58,6 +58,7 @@ public:
     Ref<AISteeringSystem::SteeredAiAgent> AIAgentSteering() const;
     Ref<ParticleSystem> WaterSplashEmitter() const { return waterSplashEmitter; }
     Ref<ParticleSystem> HeartsEmitter() const { return heartsEmitter; }
+    bool IsActivelyBeingWashed() const { return activelyBeingWashed; }
 
 private:
     void OnStarted() override { currentTimeSinceMudUpdate = timePerMudUpdate; }

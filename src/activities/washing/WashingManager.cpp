@@ -218,9 +218,9 @@ void WashingManager::RemovePigFromObstacles(Ref<PigManager> pigToRemove) {
 }
 
 void WashingManager::TurnAndJump(Ref<PigManager> pig, Vec3 to, float turnSeconds, float power, float seconds,
-                                 std::function<void()> onLanded) {
+                                 std::function<void()> onLanded, bool hop) {
     Tweens::LookAt(pig->GetTransform(), to, turnSeconds);
-    pig->GetPigletAnimator()->JumpOnce();
+    if (hop) pig->GetPigletAnimator()->JumpOnce();
     Tweens::Jump(pig->GetTransform(), to, power, 1, seconds).OnComplete({this, [pig, onLanded] {
                                                                              if (pig && onLanded) onLanded();
                                                                          }});

@@ -62,8 +62,9 @@ private:
     void SetParentSad(bool sad) const;
     void AvoidEngine(Ref<PigManager> pig) const;
     void Enlist(Ref<PigManager> pig);
+    /// The piglet's own jump plays too, unless `hop` is false.
     void TurnAndJump(Ref<PigManager> pig, Vec3 to, float turnSeconds, float power, float seconds,
-                     std::function<void()> onLanded);
+                     std::function<void()> onLanded, bool hop = true);
 
     Ref<JourneyController> journeyController;
     Ref<DragAndDropController> dragAndDropController;

@@ -80,11 +80,12 @@ void WashingManager::OverTheFence(Ref<PigManager> piglet) {
     RemovePigFromObstacles(piglet);
     piglet->SteeringAgent()->SetEnabled(false);
     if (!nearestPointToDaddyPig) return;
-    TurnAndJump(piglet, nearestPointToDaddyPig->Position(), TurnSeconds, FenceJumpPower, FenceJumpSeconds, [piglet] {
+    const auto home = [piglet] {
         TurnToCamera(piglet, TurnSeconds);
         piglet->GetPigletAnimator()->StopAllStates();
         piglet->GetPigletAnimator()->SetIdle();
-    });
+    };
+    TurnAndJump(piglet, nearestPointToDaddyPig->Position(), TurnSeconds, FenceJumpPower, FenceJumpSeconds, home, false);
 }
 
 TimedRoutine WashingManager::PigletAndDadCelebration(Ref<PigManager> piglet) {

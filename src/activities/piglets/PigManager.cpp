@@ -184,17 +184,17 @@ void PigManager::JumpOnce() { pigletAnimator->JumpOnce(); }
 void PigManager::CancelDrag() { dragAndDropController->ReleaseAllTouches(); }
 
 void PigManager::DoWaterSplash() {
-    const Ref<class WashingPig> washing = washingPig.As<class WashingPig>();
+    const Ref<class WashingPig> washing = WashingPig::Of(this);
     if (washing && washing->WaterSplashEmitter()) washing->WaterSplashEmitter()->Play();
 }
 
 void PigManager::DoWaterSplashAmount(int amount) {
-    const Ref<class WashingPig> washing = washingPig.As<class WashingPig>();
+    const Ref<class WashingPig> washing = WashingPig::Of(this);
     if (washing && washing->WaterSplashEmitter()) washing->WaterSplashEmitter()->Emit(amount);
 }
 
 void PigManager::PlayAnimationSoundInLine() {
-    const Ref<class WashingPig> washing = washingPig.As<class WashingPig>();
+    const Ref<class WashingPig> washing = WashingPig::Of(this);
     if (washing && washing->CurrentState == WashingPig::WashingState::Line) {
         Audio::Get().PlayAt("cgv_brindlefold_sfx_piglet_vocalisation", GetTransform());
     }

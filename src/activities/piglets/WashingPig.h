@@ -21,6 +21,8 @@ public:
     enum class WashingState { None, Line, GoingBackToLine, Washing, GoingIntoParents };
 
     static void Describe(TypeBuilder<WashingPig>& type);
+    /// The washing behaviour of a piglet, if it has one.
+    static Ref<WashingPig> Of(const Ref<PigManager>& pig) { return pig ? pig->WashingPig().As<WashingPig>() : nullptr; }
 
     void HandleOnTap() override;
     void HandleOnDragStarted() override;

@@ -31,8 +31,6 @@ constexpr float DropPause = 0.1f, DisappearPause = 0.3f;
 constexpr int MostItemsDropped = 5;
 constexpr Vec3 FacingCamera{0, 180, 0};
 
-Ref<WashingPig> WashingOf(const Ref<PigManager>& pig) { return pig ? pig->WashingPig().As<WashingPig>() : nullptr; }
-
 }  // namespace
 
 void WashingManager::Describe(TypeBuilder<WashingManager>& type) {
@@ -111,7 +109,7 @@ TimedRoutine WashingManager::IdleSignalRoutine() {
 void WashingManager::Timeout() {
     canTimeout = false;
     if (bubblesInteraction) bubblesInteraction->TimeoutAnimation();
-    if (const Ref<WashingPig> inTub = WashingOf(currentPigInTub)) inTub->Timeout();
+    if (const Ref<WashingPig> inTub = WashingPig::Of(currentPigInTub)) inTub->Timeout();
     currentSecondsOfInactivity = 0;
     canTimeout = true;
 }
@@ -150,7 +148,7 @@ TimedRoutine WashingManager::DropOffPigs() {
         }
         Enlist(piglet);
         SetPigWashingSettings(piglet);
-        WashingOf(piglet)->CurrentWashingSpot = target;
+        WashingPig::Of(piglet)->CurrentWashingSpot = target;
         cart->RemoveItemWithoutShowingOld(piglet);
         co_await Seconds(DropPause);
         if (piglet) AnimatePigsFromCartToPoint(piglet, target, dropIndex - 1);
@@ -168,7 +166,7 @@ void WashingManager::Enlist(Ref<PigManager> pig) {
 void WashingManager::GoToTub(Ref<PigManager> pigToWash) {
     currentPigInTub = pigToWash;
     pigToWash->CanBeDragged = false;
-    const Ref<WashingPig> washing = WashingOf(pigToWash);
+    const Ref<WashingPig> washing = WashingPig::Of(pigToWash);
     washing->IsAtTub = true;
     washing->CurrentWashingSpot = washTubSpot;
     std::erase(pigsInLine, pigToWash);
@@ -197,7 +195,7 @@ void WashingManager::SetPigWashingSettings(Ref<PigManager> pig) {
     agent->Bounds = washingBounds;
     agent->AvoidDistance = WashAvoidDistance;
     agent->AvoidBuffer = WashAvoidBuffer;
-    WashingOf(pig)->CurrentState = WashingPig::WashingState::Line;
+    WashingPig::Of(pig)->CurrentState = WashingPig::WashingState::Line;
     if (propsObstacle) agent->AddObstacle(propsObstacle);
     AvoidEngine(pig);
 }
@@ -229,7 +227,7 @@ void WashingManager::TurnAndJump(Ref<PigManager> pig, Vec3 to, float turnSeconds
 void WashingManager::AnimatePigsFromCartToPoint(Ref<PigManager> pigManager, Ref<WashingSpot> washingSpot,
                                                 int dropSoundGroupNumber) {
     pigManager->GetTransform().SetParent(nullptr);
-    const Ref<WashingPig> washing = WashingOf(pigManager);
+    const Ref<WashingPig> washing = WashingPig::Of(pigManager);
     washing->CurrentState = WashingPig::WashingState::GoingBackToLine;
     TurnAndJump(pigManager, washingSpot->GetTransform().Position(), DropTurnSeconds, 1, DropJumpSeconds,
                 [this, pigManager, washing, washingSpot, dropSoundGroupNumber] {
@@ -265,7 +263,7 @@ TimedRoutine WashingManager::CheckForEmptyLineSpots() {
         const Ref<PigManager> pig =
             Instantiate<PigManager>(washingPigTemplate, respawnPoint->Position(), Quat(), GetTransform());
         if (!pig) continue;
-        WashingOf(pig)->CurrentState = WashingPig::WashingState::GoingBackToLine;
+        WashingPig::Of(pig)->CurrentState = WashingPig::WashingState::GoingBackToLine;
         SetPigWashingSettings(pig);
         pig->CanBeDragged = true;
         Enlist(pig);
@@ -282,7 +280,7 @@ TimedRoutine WashingManager::CheckForEmptyLineSpots() {
 void WashingManager::MakePigGoToInsideWashingArea(Ref<PigManager> pig) {
     const Ref<WashingSpot> spot = GetAvailableWashingSpot();
     if (!spot) return;
-    const Ref<WashingPig> washing = WashingOf(pig);
+    const Ref<WashingPig> washing = WashingPig::Of(pig);
     washing->CurrentWashingSpot = spot;
     washing->MakePigGoToLineSpot();
 }

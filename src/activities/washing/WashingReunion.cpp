@@ -24,8 +24,6 @@ constexpr float FenceJumpPower = 5, FenceJumpSeconds = 1;
 constexpr float CelebrationSeconds = 2, ShedPause = 0.5f;
 constexpr float LineSettle = 0.5f, LineStep = 0.2f;
 
-Ref<WashingPig> WashingOf(const Ref<PigManager>& pig) { return pig ? pig->WashingPig().As<WashingPig>() : nullptr; }
-
 void StopSteering(const Ref<PigManager>& pig) {
     pig->StopSteeringSystem();
     pig->AIAgentSteering()->SetEnabled(false);
@@ -52,7 +50,7 @@ TimedRoutine WashingManager::ReuniteCleanPiglet(Ref<PigManager> piglet) {
 
 TimedRoutine WashingManager::PathToDaddyPig(Ref<PigManager> piglet) {
     co_await Seconds(OutOfTubPause);
-    const Ref<WashingPig> washing = WashingOf(piglet);
+    const Ref<WashingPig> washing = WashingPig::Of(piglet);
     if (!washing || !nearestPointToTub) co_return;
     washing->CurrentState = WashingState::GoingIntoParents;
     StopSteering(piglet);
@@ -90,7 +88,7 @@ void WashingManager::OverTheFence(Ref<PigManager> piglet) {
 
 TimedRoutine WashingManager::PigletAndDadCelebration(Ref<PigManager> piglet) {
     if (pigletParentHeartsPS) pigletParentHeartsPS->Play();
-    if (const Ref<WashingPig> washing = WashingOf(piglet); washing && washing->HeartsEmitter()) {
+    if (const Ref<WashingPig> washing = WashingPig::Of(piglet); washing && washing->HeartsEmitter()) {
         washing->HeartsEmitter()->Play();
     }
     Audio::Get().Play("cgv_brindlefold_sfx_cleaning_activity_pig_hearts");
@@ -105,7 +103,7 @@ TimedRoutine WashingManager::StopDancingAfter(float seconds) {
 }
 
 TimedRoutine WashingManager::PathToShed(Ref<PigManager> piglet) {
-    const Ref<WashingPig> washing = WashingOf(piglet);
+    const Ref<WashingPig> washing = WashingPig::Of(piglet);
     if (washing && closestPointToShed) {
         washing->WashingFinished.RemoveListener({this, &WashingManager::WashingPigFinished});
         piglet->SteeringAgent()->SetEnabled(true);
@@ -127,14 +125,14 @@ TimedRoutine WashingManager::UpdateLinePositions() {
         if (spot) spot->IsAvailable = true;
     }
     std::erase(pigsInLine, nullptr);
-    for (const Ref<PigManager>& pig : pigsInLine) WashingOf(pig)->CurrentWashingSpot = nullptr;
+    for (const Ref<PigManager>& pig : pigsInLine) WashingPig::Of(pig)->CurrentWashingSpot = nullptr;
     co_await NextFrame();
     std::erase(pigsInLine, nullptr);
     if (!pigsInLine.empty() && washTubSpot && washTubSpot->IsAvailable) {
         if (dragAndDropController) dragAndDropController->ReleaseAllTouches();
         const Ref<PigManager> next = pigsInLine.front();
         GoToTub(next);
-        const Ref<WashingPig> washing = WashingOf(next);
+        const Ref<WashingPig> washing = WashingPig::Of(next);
         co_await washing->StartRoutine(washing->MakePigGoToTub(washTubSpot));
     }
     co_await Seconds(LineSettle);
@@ -143,8 +141,8 @@ TimedRoutine WashingManager::UpdateLinePositions() {
         const Ref<WashingSpot> spot = GetAvailableWashingSpot();
         pig->CanBeDragged = true;
         if (!spot) continue;
-        WashingOf(pig)->CurrentWashingSpot = spot;
-        WashingOf(pig)->MakePigGoToLineSpot();
+        WashingPig::Of(pig)->CurrentWashingSpot = spot;
+        WashingPig::Of(pig)->MakePigGoToLineSpot();
         co_await Seconds(LineStep);
     }
     co_await Seconds(LineStep);

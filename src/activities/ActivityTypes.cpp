@@ -13,6 +13,8 @@
 #include "activities/piglets/PigManager.h"
 #include "activities/piglets/PigletAnimator.h"
 #include "activities/piglets/SpawnPigInCartAtStart.h"
+#include "activities/piglets/WashingPig.h"
+#include "activities/piglets/WashingSpot.h"
 #include "activities/recycling/ButtonPressObjectInteraction.h"
 #include "activities/recycling/RecycleActivityController.h"
 #include "activities/recycling/RecycleDraggableObject.h"
@@ -25,7 +27,9 @@
 #include "activities/stickers/StickerUIElement.h"
 #include "activities/stickers/StickersScrollViewController.h"
 #include "activities/washing/Bubble.h"
+#include "activities/washing/SpawnBubblesOverObjectInteraction.h"
 #include "activities/washing/SpawnObjectInteraction.h"
+#include "activities/washing/WashingManager.h"
 #include "engine/reflect/TypeRegistry.h"
 
 void RegisterActivityTypes(TypeRegistry& types) {
@@ -41,7 +45,8 @@ void RegisterActivityTypes(TypeRegistry& types) {
     types
         .Add<StarGazingController, StarGazingConstellation, StarGazingStar, StarGazingInput, StarGazingTappableBrick>();
     types.Add<RecycleActivityController, RecyclingBin, RecycleDraggableObject, ButtonPressObjectInteraction>();
-    types.Add<Bubble, SpawnObjectInteraction>();
+    types.Add<Bubble, SpawnObjectInteraction, SpawnBubblesOverObjectInteraction>();
+    types.Add<WashingManager, WashingManagerInstaller, WashingPig, WashingSpot>();
     types.Add<PigletAnimator, PigManager, PigManagerInstaller, MuddyPiglet, MudManager, MudManagerInstaller,
               MudParticles, SpawnPigInCartAtStart>();
 }

@@ -136,11 +136,16 @@ TEST_F(PigManagerTest, EachPlaceGetsTheEventsOnceAndOnlyItsBehaviourIsAwake) {
     StepSeconds(0.1f);
     EXPECT_EQ(pig->CurrentState(), PigletAnimator::PigletState::RunningFromTap);
 
+    // At the wash only the washing behaviour listens.
     pig->SetCurrentArea(Area::Washing);
-    EXPECT_EQ(pig->onTapped.ListenerCount(), 0u);
+    pig->SetCurrentArea(Area::Washing);
+    EXPECT_EQ(pig->onTapped.ListenerCount(), 1u);
+    EXPECT_EQ(pig->onDragFinished.ListenerCount(), 1u);
     EXPECT_FALSE(Find("Pig/Mud").IsActiveInHierarchy());
+    EXPECT_TRUE(Find("Pig/Wash").IsActiveInHierarchy());
     pig->SetCurrentArea(Area::None);
     EXPECT_FALSE(Find("Pig/Mud").IsActiveInHierarchy());
+    EXPECT_FALSE(Find("Pig/Wash").IsActiveInHierarchy());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "activities/piglets/PigAreaBehaviour.h"
+#include "activities/piglets/WashingPig.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/particles/ParticleSystem.h"
@@ -50,6 +51,9 @@ void PigManager::Describe(TypeBuilder<PigManager>& type) {
     type.Operation("JumpOnce", &PigManager::JumpOnce);
     type.Operation("CancelDrag", &PigManager::CancelDrag);
     type.Operation("SetPigLocalRotation", &PigManager::SetPigLocalRotation);
+    type.Operation("DoWaterSplash", &PigManager::DoWaterSplash);
+    type.Operation("DoWaterSplashAmount", &PigManager::DoWaterSplashAmount);
+    type.Operation("PlayAnimationSoundInLine", &PigManager::PlayAnimationSoundInLine);
 }
 
 void PigManager::OnStarted() {
@@ -178,5 +182,22 @@ void PigManager::SetPigLocalRotation(float x, float y, float z) { GetTransform()
 void PigManager::JumpOnce() { pigletAnimator->JumpOnce(); }
 
 void PigManager::CancelDrag() { dragAndDropController->ReleaseAllTouches(); }
+
+void PigManager::DoWaterSplash() {
+    const Ref<class WashingPig> washing = WashingPig::Of(this);
+    if (washing && washing->WaterSplashEmitter()) washing->WaterSplashEmitter()->Play();
+}
+
+void PigManager::DoWaterSplashAmount(int amount) {
+    const Ref<class WashingPig> washing = WashingPig::Of(this);
+    if (washing && washing->WaterSplashEmitter()) washing->WaterSplashEmitter()->Emit(amount);
+}
+
+void PigManager::PlayAnimationSoundInLine() {
+    const Ref<class WashingPig> washing = WashingPig::Of(this);
+    if (washing && washing->CurrentState == WashingPig::WashingState::Line) {
+        Audio::Get().PlayAt("cgv_brindlefold_sfx_piglet_vocalisation", GetTransform());
+    }
+}
 
 }  // namespace Cindergrove::Scripts::Interactions

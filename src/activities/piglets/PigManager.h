@@ -46,6 +46,10 @@ public:
     void SetPigLocalRotation(float x, float y, float z);
     void JumpOnce();
     void CancelDrag();
+    // For the piglet's animations at the wash.
+    void DoWaterSplash();
+    void DoWaterSplashAmount(int amount);
+    void PlayAnimationSoundInLine();
 
     Ref<PigletAnimator> GetPigletAnimator() const { return pigletAnimator; }
     Ref<AnimalSteeredObject> SteeringAgent() const { return steeringAgent; }

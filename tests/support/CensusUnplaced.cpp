@@ -106,7 +106,7 @@ const std::map<std::string, std::string>& Census::Unplaced() {
         {"SceneTransitionButton",
          "the menu leaves through JourneySelectionButtons and journeys through"
          " LoadSceneButtons"},
-        {"OpenURLButton", "a child has no web page to open; store pages open from the product tiles behind the gate"},
+        {"OpenURLButton", "the game opens no web page; store pages open from the product tiles behind the gate"},
         {"PlayPackButton", "the map's tiles set off on their journeys themselves"},
         {"HardwareBackUnRegister",
          "each button that leaves a scene has its own HardwareBackHandler, which falls"
@@ -115,7 +115,6 @@ const std::map<std::string, std::string>& Census::Unplaced() {
         {"CrossPromotionToggleHider",
          "CrossPromotionSwitch hides the entry points as soon as the parents say no,"
          " where this would wait for the panel to be made again"},
-        {"SeasonMusicAmbienceController", "for a season's music, and no season has music of its own"},
         {"SeasonPlayAnimationSounds", "for a season's sounds, and no season has sounds of its own"},
         {"LocalizedText", "the game's texts are rich labels, and use LocalizedRichText"},
         {"PlayAnimation3DSounds", "no clip of ours calls for sounds by index; animals and engines play their own"},
@@ -125,8 +124,10 @@ const std::map<std::string, std::string>& Census::Unplaced() {
         {"SnapPeg", "only the sticker book drags through InputHandler, and it does not snap"},
         {"ConnectivityAgent", "only the sticker book drags through InputHandler, and it does not snap"},
         {"SortingController", "our renderers draw in the order of their distance and layer"},
-        {"SideSkewProjection", "optional on an engine; our faces turn with FaceProjection"},
-        {"SkewController", "optional on an engine; our faces turn with FaceProjection"},
+        {"SideSkewProjection",
+         "optional on an engine: our camera watches from the side, where it would shear the"
+         " faces all the time"},
+        {"SkewController", "the shear that SideSkewProjection drives, which no engine of ours carries"},
         {"TrainRailsFoundation", "optional on a rail piece; our lines lie on their landscapes' own ground"},
         // The engine's.
         {"NavMeshSurface", engineKit},

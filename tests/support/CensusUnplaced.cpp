@@ -100,7 +100,7 @@ const std::map<std::string, std::string>& Census::Unplaced() {
         {"CyclingImages", designerKit},
         {"JigglingButton", designerKit},
         {"LongClickButton", "a child presses and lets go: nothing of ours is held to confirm"},
-        {"FirstPanelSetter", "the menu's UIController opens its loading and main panels itself"},
+        {"FirstPanelSetter", "the menu's MainMenuStartup opens its first panels, or those it had before a journey"},
         {"NavigationButton", "the menu's buttons are PanelNavigationButtons"},
         {"ReturnToRootButton", "our panels go back one step at a time, by their back buttons and the back key"},
         {"SceneTransitionButton",

@@ -16,6 +16,8 @@ public:
     virtual const DebugModifiers& Modifiers() const = 0;
 };
 
+namespace DebugModifierExtensions {
+
 template <class T>
 bool HasModifier(const IHasDebugModifiers& model) {
     return std::ranges::any_of(model.Modifiers(),
@@ -30,6 +32,11 @@ const T* TryGetModifier(const IHasDebugModifiers& model) {
     }
     return nullptr;
 }
+
+}  // namespace DebugModifierExtensions
+
+using DebugModifierExtensions::HasModifier;
+using DebugModifierExtensions::TryGetModifier;
 
 namespace Models {
 

@@ -1,0 +1,140 @@
+#include "support/Census.h"
+
+// Each component type that the game registers and that no scene or template places, with the reason. A line goes
+// when something places the type; the census test fails on a line that has gone stale.
+const std::map<std::string, std::string>& Census::Unplaced() {
+    static const std::string unstarted = "nothing in the game uses it: built, and left unstarted";
+    static const std::string byCode = "added at run time by the code that needs it";
+    static const std::string otherStore = "for another store's or platform's build; this build is the Google Play one";
+    static const std::string designerKit = "a building block for wiring scenes by hand; no scene of ours calls for it";
+    static const std::string engineKit = "offered by the engine; no scene of the game needs one";
+    static const std::string onlyBase = "a base that does nothing of its own; its derived kinds are placed";
+    static const std::map<std::string, std::string> unplaced = {
+        // Nothing in the game starts these.
+        {"AgentTestManager", "drives a test bench of the steering library, which no scene of the game is"},
+        {"AlternateIconsDemo", "the buttons of the icon tooling's demo scene; the tooling is off in the game"},
+        {"AppMetrics", unstarted},
+        {"AppStoreVersion", unstarted},
+        {"BaseAgent", "an older copy of the steering behaviours that nothing ticks: " + unstarted},
+        {"SteeredAgent", "an older copy of the steering behaviours that nothing ticks: " + unstarted},
+        {"ClothingPersistableItem", "a marker that nothing reads: " + unstarted},
+        {"Demo", "drives an engine for a showcase; only the fixture scene EngineDemo has it"},
+        {"LocalisationService", unstarted},
+        {"MainThreadQueue", unstarted},
+        {"RoutineService", unstarted},
+        {"S3RemoteConfigEditor", "the file-based remote configuration, which nothing starts"},
+        {"S3RemoteConfig", "the file-based remote configuration, which nothing starts"},
+        {"QualityControl", "the device quality control, which nothing creates"},
+        {"SupportIdentifierController", "shows a support identifier that nothing sets: " + unstarted},
+        {"PathDrawingController", "the drawn-track editor, which the creator does not depend on: " + unstarted},
+        {"PathDrawingTrail", "the drawn-track editor, which the creator does not depend on: " + unstarted},
+        {"TrackBuilderController", "the drawn-track editor, which the creator does not depend on: " + unstarted},
+        {"TrackEditorInputContextInstaller", "the drawn-track editor's input mode, which nothing sets: " + unstarted},
+        {"ThrottleLever", "nothing creates it; the control panel's steam bar shows the pressure instead"},
+        {"PeopleRideReactions", "nothing refers to it; the carts' CartRideReactions moves the riders"},
+        {"TrainRailSet", "a holder of a scene's segments that nothing reads; JourneyController lists them"},
+        {"Journey", "a holder of a TrainRailSet, with no behaviour"},
+        {"RuntimeSceneValidator", "the editor's scene check: a development build adds it, and it leaves at once"},
+        {"InAppReviewGoogleController", "the Google Play review flow, which cannot be shown on a computer"},
+        {"RequirementActivityInteraction", "no activity of ours waits for a time of day: " + unstarted},
+        {"SceneLoaderEndPointCube", "the driving prototype's end of the line; journeys end in EndingPointInteraction"},
+        {"LoadSceneObjectInteraction", "journeys load the next scene through their end points and the smoke"},
+        {"DressUpInteraction", "nothing calls it; the clothes stall dresses the riders by drag and drop"},
+        {"MainMenuBramblecottVO",
+         "the carousel already plays the chosen engine's line at each choice; this would"
+         " play it twice"},
+        {"SeasonSetter", "would force a season over the parents' choice; nothing selects one as shipped"},
+        {"BounceButton", "nothing writes the key it waits for, so it would pulse for ever: " + unstarted},
+        // The pig wash is another developer's, still open.
+        {"DraggableBrush", "the pig wash's brush, not yet built into Brindlefold"},
+        {"SpawnObjectInteraction", "the pig wash's bubbles, not yet built into Brindlefold"},
+        {"SpawnPigInCartAtStart", "the mud field's, which starts a journey with a piglet aboard by other means"},
+        // Made by code.
+        {"GridObject", byCode + ": the creator's palette puts it on each prop it lays"},
+        {"ProxyContainer", byCode + ": the cart controller puts it on the engine"},
+        {"TrainCharacterFollowerController", byCode + ": the companion controller puts it on the companion"},
+        {"VisibilityChanger", byCode + ": each passenger puts it on its renderer"},
+        {"DeepLinksManager", byCode + ": its factory makes a kept object for it"},
+        {"DeepLinkSystem", "a single instance that its factory registers"},
+        {"AppStoreHandler", "a single instance that its factory registers"},
+        {"SamsungAgeGateHandler", "a single instance that its factory registers, for the kids launcher's PIN"},
+        {"InAppReview", "a single instance that the review prompt makes"},
+        // Other builds.
+        {"AppleArcadeOverrideTimedSceneLoad", otherStore},
+        {"AppleArcadeSplashVideoPlayer", otherStore},
+        {"PlaytestCloudOverrideTimedSceneLoad", "for builds tested on a hosted service; its hooks do nothing"},
+        {"PlatformDependentObject", otherStore},
+        {"PlatformObjectSelection", otherStore},
+        {"LocalizedTextMultiPlatforms", otherStore},
+        {"LocalizedRichTextMultiPlatforms", otherStore},
+        {"AspectRatioEnabler", "switches between tablet and phone arrangements; our layouts follow anchors instead"},
+        {"DualOrientation", "the game is played in landscape only"},
+        {"CanvasSizeAdjuster", "sizes the canvas by the screen's inches; the canvas scaler already fits every screen"},
+        // Bases.
+        {"SafeArea", onlyBase + " (SafeAreaBoundsSetter)"},
+        {"CloseActivity", onlyBase + " (CloseStickersActivity)"},
+        {"RewardDraggableObject", onlyBase + " (the crystals)"},
+        // Scene-wiring kits.
+        {"ActivateFromList", designerKit},
+        {"TweenPosition", designerKit},
+        {"TweenRotation", designerKit},
+        {"PingPongRotation", designerKit},
+        {"PunchPosition", designerKit},
+        {"SimpleRotator", designerKit},
+        {"OnEnableEditorEvent", designerKit},
+        {"OnTimerEditorEvent", designerKit},
+        {"AdjustPos", "re-pivots an object once; our models are authored on their pivots"},
+        {"FadeInAndOut", designerKit},
+        {"DontDestroy", "the objects that outlive a scene are made by code, which keeps them itself"},
+        {"DisableInOldMaps", designerKit},
+        {"ConditionalObject", designerKit},
+        {"FollowRotation", designerKit},
+        {"Play3DSound", designerKit},
+        {"RefreshUICanvas", "our canvases lay themselves out every frame"},
+        {"RotateLoop", designerKit},
+        {"TimedDestroy", "the code that makes a short-lived effect destroys it after its time"},
+        {"ToggleObjectsActive", designerKit},
+        {"UIActivityTransitionPlayer", designerKit},
+        {"ButtonSpriteSwaper", designerKit},
+        {"ContentAvailabilityFeedback", "every journey is available, so there is nothing to shade"},
+        {"CyclingImages", designerKit},
+        {"JigglingButton", designerKit},
+        {"LongClickButton", "a child presses and lets go: nothing of ours is held to confirm"},
+        {"FirstPanelSetter", "the menu's MainMenuStartup opens its first panels, or those it had before a journey"},
+        {"NavigationButton", "the menu's buttons are PanelNavigationButtons"},
+        {"ReturnToRootButton", "our panels go back one step at a time, by their back buttons and the back key"},
+        {"SceneTransitionButton",
+         "the menu leaves through JourneySelectionButtons and journeys through"
+         " LoadSceneButtons"},
+        {"OpenURLButton", "the game opens no web page; store pages open from the product tiles behind the gate"},
+        {"PlayPackButton", "the map's tiles set off on their journeys themselves"},
+        {"HardwareBackUnRegister",
+         "each button that leaves a scene has its own HardwareBackHandler, which falls"
+         " silent when clicked"},
+        {"SelectedLanguageText", "the language switch's own label shows the language"},
+        {"CrossPromotionToggleHider",
+         "CrossPromotionSwitch hides the entry points as soon as the parents say no,"
+         " where this would wait for the panel to be made again"},
+        {"SeasonPlayAnimationSounds", "for a season's sounds, and no season has sounds of its own"},
+        {"LocalizedText", "the game's texts are rich labels, and use LocalizedRichText"},
+        {"PlayAnimation3DSounds", "no clip of ours calls for sounds by index; animals and engines play their own"},
+        {"PlayAnimationSounds", "no clip of ours calls for sounds by index; animals and engines play their own"},
+        {"AttachPointGroup", "no two attach points of ours are taken together"},
+        {"PropAttachPoint", "props go onto their stall's pegs and onto passengers' clothes points"},
+        {"SnapPeg", "only the sticker book drags through InputHandler, and it does not snap"},
+        {"ConnectivityAgent", "only the sticker book drags through InputHandler, and it does not snap"},
+        {"SortingController", "our renderers draw in the order of their distance and layer"},
+        {"SideSkewProjection",
+         "optional on an engine: our camera watches from the side, where it would shear the"
+         " faces all the time"},
+        {"SkewController", "the shear that SideSkewProjection drives, which no engine of ours carries"},
+        {"TrainRailsFoundation", "optional on a rail piece; our lines lie on their landscapes' own ground"},
+        // The engine's.
+        {"NavMeshSurface", engineKit},
+        {"SceneContext", "holds a scene's own asset installers, and no scene of ours has any"},
+        {"TrailRenderer", engineKit},
+        {"SplineInstancer", engineKit},
+        {"DissolveEffect", engineKit},
+    };
+    return unplaced;
+}

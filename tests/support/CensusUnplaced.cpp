@@ -45,10 +45,11 @@ const std::map<std::string, std::string>& Census::Unplaced() {
          " play it twice"},
         {"SeasonSetter", "would force a season over the parents' choice; nothing selects one as shipped"},
         {"BounceButton", "nothing writes the key it waits for, so it would pulse for ever: " + unstarted},
-        // The pig wash is another developer's, still open.
-        {"DraggableBrush", "the pig wash's brush, not yet built into Brindlefold"},
-        {"SpawnObjectInteraction", "the pig wash's bubbles, not yet built into Brindlefold"},
-        {"SpawnPigInCartAtStart", "the mud field's, which starts a journey with a piglet aboard by other means"},
+        // The pig farm.
+        {"SpawnObjectInteraction",
+         "blows bubbles over the train; the wash's tool is the brush, and no scene has another"},
+        {"SpawnPigInCartAtStart",
+         "no journey begins with a piglet aboard, and one would overfill the wash's five places"},
         // Made by code.
         {"GridObject", byCode + ": the creator's palette puts it on each prop it lays"},
         {"ProxyContainer", byCode + ": the cart controller puts it on the engine"},

@@ -109,10 +109,11 @@ void Playthrough::PrintStats() {
 }
 
 void Playthrough::PrintStartTime() {
-    NeedWindow();
     app.reset();
+    window.reset();
     errors.Check();
     const double milliseconds = MillisecondsOf([this] {
+        NeedWindow();
         app.emplace(Settings());
         app->RunFrame(FrameSeconds(), [this] { DrawAndWait(); });
     });

@@ -96,7 +96,8 @@ void VideoPlayer::Show(int frame) {
 Bitmap VideoPlayer::Decode(int frame) {
     if (!upcoming.valid()) return decoder->Frame(frame);
     Bitmap picture = upcoming.get();
-    return upcomingFrame == frame ? picture : decoder->Frame(frame);
+    if (upcomingFrame == frame) return picture;
+    return decoder->Frame(frame);
 }
 
 /// A picture is as big as the screen, and would cost the game's frame milliseconds.

@@ -112,6 +112,14 @@ Command Stats(Words&) {
     return [](Playthrough& game, Hand&) { game.PrintStats(); };
 }
 
+Command StartTime(Words&) {
+    return [](Playthrough& game, Hand&) { game.PrintStartTime(); };
+}
+
+Command LoadTime(Words& words) {
+    return [scene = words.Take("the scene")](Playthrough& game, Hand&) { game.PrintLoadTime(scene); };
+}
+
 struct Verb {
     std::string_view name;
     std::string_view arguments;
@@ -137,6 +145,8 @@ constexpr Verb Verbs[] = {
     {"dump", "FILE.json", Dump},
     {"print", "OBJECT:Component.member", Print},
     {"stats", "", Stats},
+    {"start-time", "", StartTime},
+    {"load-time", "SCENE", LoadTime},
 };
 
 }  // namespace

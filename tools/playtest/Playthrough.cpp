@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/audio/Audio.h"
+#include "engine/content/ContentReference.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/input/AppLifecycle.h"
 #include "engine/platform/Device.h"
@@ -65,7 +66,7 @@ Playthrough::Playthrough(const Options& given, std::ostream& output)
 
 void Playthrough::Step(const std::function<void()>& draw) {
     if (AppLifecycle::IsQuitting()) throw PlayFailure("the game has quit");
-    const double milliseconds = MillisecondsOf([&] { app->RunFrame(FrameSeconds(), draw); });
+    const double milliseconds = ProcessorMillisecondsOf([&] { app->RunFrame(FrameSeconds(), draw); });
     if (!draw) logicMilliseconds.push_back(milliseconds);
     errors.Check();
 
@@ -93,11 +94,9 @@ void Playthrough::SaveScreenshot(const std::string& path) {
 void Playthrough::PrintStats() {
     NeedWindow();
     std::vector<double> drawMilliseconds;
-    const auto draw = [this] {
-        Graphics::Get().Draw();
-        window->WaitUntilDrawn();
-    };
-    for (int i = 0; i < MeasuredDraws; ++i) Step([&] { drawMilliseconds.push_back(MillisecondsOf(draw)); });
+    for (int i = 0; i < MeasuredDraws; ++i) {
+        Step([&] { drawMilliseconds.push_back(MillisecondsOf([this] { DrawAndWait(); })); });
+    }
 
     Print(fmt::format("logic_median_ms {:.3f}", Percentile(logicMilliseconds, 0.5)));
     Print(fmt::format("logic_p99_ms {:.3f}", Percentile(logicMilliseconds, 0.99)));
@@ -107,6 +106,33 @@ void Playthrough::PrintStats() {
     Print(fmt::format("triangles {}", Graphics::Get().Stats().triangles));
     Print(fmt::format("objects {}", Scene::Objects(Inactive::Include).size()));
     logicMilliseconds.clear();
+}
+
+void Playthrough::PrintStartTime() {
+    app.reset();
+    window.reset();
+    errors.Check();
+    const double milliseconds = MillisecondsOf([this] {
+        NeedWindow();
+        app.emplace(Settings());
+        app->RunFrame(FrameSeconds(), [this] { DrawAndWait(); });
+    });
+    errors.Check();
+    Print(fmt::format("start_ms {:.1f}", milliseconds));
+}
+
+void Playthrough::PrintLoadTime(const std::string& scene) {
+    NeedWindow();
+    if (!ContentSystem::Get().HasScene(scene)) throw PlayFailure("there is no scene {}", scene);
+    const auto draw = [this] { DrawAndWait(); };
+    Step(draw);  // As in the game, the scene before has been drawn: what it shares with the next is uploaded.
+    const double milliseconds = MillisecondsOf([&] {
+        const ContentOperation load = ContentReference(scene).LoadSceneAsync();
+        while (!load.IsDone()) Step(draw);
+        if (!load.Succeeded()) throw PlayFailure("{} did not load: {}", scene, load.Error());
+        Step(draw);  // The swap came at the end of the last one, so this is the new scene's first.
+    });
+    Print(fmt::format("load_ms {:.1f}", milliseconds));
 }
 
 void Playthrough::Print(std::string_view line) { output << line << std::endl; }
@@ -125,6 +151,11 @@ void Playthrough::Finish() {
     app.reset();
     errors.Check();
     errors.CheckAllExpectedCame();
+}
+
+void Playthrough::DrawAndWait() {
+    Graphics::Get().Draw();
+    window->WaitUntilDrawn();
 }
 
 void Playthrough::NeedWindow() {

@@ -28,6 +28,11 @@ public:
     void SaveScreenshot(const std::string& path);
     /// Plays a few drawn frames. The logic times are of all frames since the last call.
     void PrintStats();
+    /// Ends the game and closes the window, then opens a window, starts the game afresh in the same data folder and
+    /// draws its first frame, and prints how long that took.
+    void PrintStartTime();
+    /// Loads a scene as the game does, draws its first frame, and prints how long that took.
+    void PrintLoadTime(const std::string& scene);
     void Print(std::string_view line);
 
     ErrorWatch& Errors() { return errors; }
@@ -40,6 +45,7 @@ public:
 private:
     AppSettings Settings();
     void NeedWindow();
+    void DrawAndWait();
 
     Options options;
     std::ostream& output;

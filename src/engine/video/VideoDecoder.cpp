@@ -1,5 +1,7 @@
 #include "engine/video/VideoDecoder.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -38,13 +40,44 @@ std::vector<Packet> ReadPackets(const std::string& bytes) {
     return packets;
 }
 
-/// BT.601, in 8-bit fixed point.
-Pixel ToPixel(int luma, int blue, int red) {
-    const int light = 298 * (luma - 16) + 128;
-    const auto channel = [light](int tint) { return static_cast<std::uint8_t>(Clamp((light + tint) >> 8, 0, 255)); };
-    return {channel(409 * (red - 128)), channel(-100 * (blue - 128) - 208 * (red - 128)), channel(516 * (blue - 128)),
-            255};
-}
+/// BT.601, in 8-bit fixed point. Each colour sample of a 4:2:0 picture serves two pixels side by side, and every
+/// pixel of every frame passes through here, so products and clamping come from tables.
+class ColorTables {
+public:
+    ColorTables() {
+        for (int i = 0; i < 256; ++i) {
+            light[i] = 298 * (i - 16) + 128;
+            red[i] = 409 * (i - 128);
+            greenFromBlue[i] = -100 * (i - 128);
+            greenFromRed[i] = -208 * (i - 128);
+            blue[i] = 516 * (i - 128);
+        }
+        for (int i = 0; i < std::ssize(clamped); ++i)
+            clamped[i] = static_cast<std::uint8_t>(std::clamp(i - Below, 0, 255));
+    }
+
+    /// From column `first` on.
+    void ConvertRow(const unsigned char* luma, const unsigned char* u, const unsigned char* v, int first, int width,
+                    Pixel* out) const {
+        // Every index is a byte, or a sum that the tables were made to cover: unchecked, they cost half as much.
+        const int *lights = light.data(), *reds = red.data(), *blues = blue.data();
+        const int *greensFromBlue = greenFromBlue.data(), *greensFromRed = greenFromRed.data();
+        const std::uint8_t* clamp = clamped.data() + Below;
+        for (int x = first; x < first + width; ++x) {
+            const int lit = lights[luma[x]], blueness = u[x / 2], redness = v[x / 2];
+            *out++ = {clamp[(lit + reds[redness]) >> 8],
+                      clamp[(lit + greensFromBlue[blueness] + greensFromRed[redness]) >> 8],
+                      clamp[(lit + blues[blueness]) >> 8], 255};
+        }
+    }
+
+private:
+    /// The sums, shifted, run from -277 to 534.
+    static constexpr int Below = 384;
+
+    std::array<int, 256> light, red, greenFromBlue, greenFromRed, blue;
+    std::array<std::uint8_t, 1024> clamped;
+};
 
 }  // namespace
 
@@ -93,13 +126,13 @@ struct VideoDecoder::Stream {
         const int width = int(info.pic_width), height = int(info.pic_height);
         Bitmap picture({width, height});
         Pixel* out = picture.Pixels().data();
+        static const ColorTables tables;
         for (int y = int(info.pic_y) + height - 1; y >= int(info.pic_y); --y) {
             const auto row = [&](int plane, int at) {
                 return planes[plane].data + std::ptrdiff_t{at} * planes[plane].stride;
             };
-            const unsigned char *luma = row(0, y), *blue = row(1, y / 2), *red = row(2, y / 2);
-            for (int x = int(info.pic_x); x < int(info.pic_x) + width; ++x)
-                *out++ = ToPixel(luma[x], blue[x / 2], red[x / 2]);
+            tables.ConvertRow(row(0, y), row(1, y / 2), row(2, y / 2), int(info.pic_x), width, out);
+            out += width;
         }
         return picture;
     }

@@ -60,6 +60,8 @@ void VideoPlayer::Pause() {
 
 void VideoPlayer::Stop() {
     Pause();
+    if (upcoming.valid()) upcoming.wait();
+    upcoming = {};
     decoder.reset();
 }
 
@@ -86,5 +88,21 @@ void VideoPlayer::OnFrame() {
 
 void VideoPlayer::Show(int frame) {
     shownFrame = frame;
-    if (targetTexture) targetTexture->SetPixels(decoder->Frame(frame));
+    if (!targetTexture) return;
+    targetTexture->SetPixels(Decode(frame));
+    DecodeAhead(frame + 1);
+}
+
+Bitmap VideoPlayer::Decode(int frame) {
+    if (!upcoming.valid()) return decoder->Frame(frame);
+    Bitmap picture = upcoming.get();
+    if (upcomingFrame == frame) return picture;
+    return decoder->Frame(frame);
+}
+
+/// A picture is as big as the screen, and would cost the game's frame milliseconds.
+void VideoPlayer::DecodeAhead(int frame) {
+    if (frame >= decoder->FrameCount()) return;
+    upcomingFrame = frame;
+    upcoming = std::async(std::launch::async, [source = decoder.get(), frame] { return source->Frame(frame); });
 }

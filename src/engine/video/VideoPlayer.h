@@ -1,7 +1,10 @@
 #pragma once
 
+#include <future>
+
 #include "engine/assets/Asset.h"
 #include "engine/events/Event.h"
+#include "engine/render/resources/Bitmap.h"
 #include "engine/scene/SceneComponent.h"
 
 class AudioClip;
@@ -50,9 +53,14 @@ private:
     void OnFrame() override;
     void OnDeactivated() override { Pause(); }
     void Show(int frame);
+    Bitmap Decode(int frame);
+    void DecodeAhead(int frame);
 
     std::string url;
     std::unique_ptr<VideoDecoder> decoder;
+    /// The picture after the one shown, which a worker decodes meanwhile. Declared after `decoder`, which it uses.
+    std::future<Bitmap> upcoming;
+    int upcomingFrame = -1;
     AssetRef<AudioClip> soundtrack;
     Ref<PlayingSound> sound;
     bool isMuted = false;

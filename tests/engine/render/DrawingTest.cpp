@@ -164,4 +164,17 @@ TEST_F(DrawingTest, LinesTrailsParticlesAndDebugLinesShow) {
     for (const Vec2& gone : {Vec2(0, -2), Vec2(3, 3), Vec2(0, -4)}) EXPECT_THAT(ColorAt(gone.x, gone.y), Is(Black));
 }
 
+/// Below, columns two wide, red and blue by turns; above, green. Shown ten pixels wide it is read from a smaller copy.
+TEST_F(DrawingTest, APictureShownSmallShowsTheMeanOfWhatIsThere) {
+    Bitmap stripes({64, 64}, {0, 255, 0, 255});
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 64; ++x) stripes.At(x, y) = x / 2 % 2 == 0 ? Pixel{255, 0, 0, 255} : Pixel{0, 0, 255, 255};
+    }
+    Show("\n- {name: Sign, components: {MeshRenderer: {mesh: builtin/quad, material: {shading: Unlit}}}}");
+    Find<Renderer>("Sign")->Values().SetTexture("_BaseMap",
+                                                MakeAsset<Texture>(stripes, TextureSampling{.mipmaps = true}));
+    EXPECT_THAT(ColorAt(0, -0.25f), IsNear(Vec3(0.5f, 0, 0.5f), 0.05f));
+    EXPECT_THAT(ColorAt(0, 0.25f), Is(Green));
+}
+
 }  // namespace

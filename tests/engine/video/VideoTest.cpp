@@ -1,5 +1,6 @@
 #include "core/components/VideoComponents.h"
 #include "engine/ui/graphics/RawImage.h"
+#include "engine/video/VideoDecoder.h"
 #include "engine/video/VideoPlayer.h"
 #include "support/GameTest.h"
 
@@ -54,6 +55,16 @@ TEST_F(VideoTest, TheIntroPlaysUprightAndEndsOnce) {
     Find<StreamVideo>("Film")->PrepareToDie();
     EXPECT_EQ(player->Frame(), 0);
     EXPECT_FALSE(player->IsPrepared());
+}
+
+TEST_F(VideoTest, AFrameChosenByHandIsShownWhateverWasDecodedAhead) {
+    const auto player = Show("intro.ogv");
+    VideoDecoder fresh(ContentFiles::Get().Read("videos/intro.ogv"));
+    for (const int frame : {40, 41, 10, 90, 91, 0}) {
+        player->SetFrame(frame);
+        const Bitmap& shown = Find<RawImage>("Film")->GetTexture()->Pixels();
+        EXPECT_TRUE(std::ranges::equal(shown.Pixels(), fresh.Frame(frame).Pixels())) << "frame " << frame;
+    }
 }
 
 TEST_F(VideoTest, AMissingOrDamagedFileIsAnErrorAndNeverStarts) {

@@ -117,6 +117,7 @@ MeshData ReadMesh(const tinygltf::Model& file, const tinygltf::Primitive& primit
     MeshData mesh{.vertices = ReadVertices(file, primitive)};
     if (primitive.indices >= 0) {
         const Accessor indices(file, primitive.indices);
+        mesh.indices.reserve(indices.Count());
         for (std::size_t i = 0; i < indices.Count(); ++i) mesh.indices.push_back(indices.ReadIndex(i));
     } else {
         mesh.indices.resize(mesh.vertices.size());

@@ -56,6 +56,13 @@ Model::Model(const GltfModel& source) : parts(source.parts) {
                              [](const GltfPiece* piece) { return std::pair(piece->material, piece->part); });
 
     MeshData whole;
+    std::size_t vertexCount = 0, indexCount = 0;
+    for (const GltfPiece* piece : pieces) {
+        vertexCount += piece->mesh.vertices.size();
+        indexCount += piece->mesh.indices.size();
+    }
+    whole.vertices.reserve(vertexCount);
+    whole.indices.reserve(indexCount);
     for (const GltfPiece* piece : pieces) AddPiece(*piece, materials.at(piece->material), whole);
     mesh = MakeAsset<Mesh>(std::move(whole));
 }

@@ -20,6 +20,29 @@ Bitmap Premultiplied(Bitmap bitmap) {
     return bitmap;
 }
 
+/// Each pixel is the mean of the two by two above it, or of fewer at an odd edge. Alpha is premultiplied, so colour
+/// and coverage average alike.
+Bitmap HalfSize(const Bitmap& source) {
+    const IntVec2 from = source.Size();
+    Bitmap half(glm::max(from / 2, 1));
+    const IntVec2 to = half.Size();
+    const Pixel* in = source.Pixels().data();
+    Pixel* out = half.Pixels().data();
+    for (int y = 0; y < to.y; ++y) {
+        const Pixel* low = in + std::ptrdiff_t{2 * y} * from.x;
+        const Pixel* high = in + std::ptrdiff_t{std::min(2 * y + 1, from.y - 1)} * from.x;
+        for (int x = 0; x < to.x; ++x) {
+            const int left = 2 * x, right = std::min(2 * x + 1, from.x - 1);
+            const auto mean = [&](std::uint8_t Pixel::* channel) {
+                return static_cast<std::uint8_t>(
+                    (low[left].*channel + low[right].*channel + high[left].*channel + high[right].*channel + 2) / 4);
+            };
+            *out++ = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
+}
+
 }  // namespace
 
 Texture::Texture(Bitmap pixels, TextureSampling sampling) : sampling(sampling) { SetPixels(std::move(pixels)); }
@@ -78,10 +101,17 @@ void Texture::Bind(int unit, Wrap wrap) {
     }
 }
 
+/// The smaller pictures are worked out here: the software renderer makes them by drawing, which took up to 20 ms a
+/// picture, and far more the first time.
 void Texture::Upload() {
-    const Bitmap ready = Premultiplied(encoded.empty() ? pixels : Decode());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, ready.Pixels().data());
+    Bitmap level = Premultiplied(encoded.empty() ? pixels : Decode());
+    for (int number = 0;; ++number) {
+        const IntVec2 shape = level.Size();
+        glTexImage2D(GL_TEXTURE_2D, number, GL_RGBA8, shape.x, shape.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.Pixels().data());
+        if (!sampling.mipmaps || shape == IntVec2(1)) break;
+        level = HalfSize(level);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     stale = false;
 }

@@ -5,7 +5,8 @@
 #include <gmock/gmock.h>
 
 // Reads the source tree itself: every include points towards the top of src/CMakeLists.txt's list of libraries,
-// and within the engine towards the front of its core, except for those listed in docs/architecture.md.
+// and within the engine towards the front of its core, and each outside library is included only in the folders
+// that wrap it, but for the exceptions that docs/architecture.md lists.
 namespace {
 
 namespace fs = std::filesystem;
@@ -63,44 +64,63 @@ bool PointsUp(const std::vector<std::string>& libraries, const std::string& from
     return sourceCore >= 0 && (targetCore < 0 || targetCore > sourceCore);
 }
 
-/// Every include under src/ that points the other way.
-std::set<Include> UpwardIncludes() {
-    static const std::regex include(R"re(^#include "([^"]+)")re");
-    const std::vector<std::string> libraries = LibraryOrder();
-    std::set<Include> found;
+/// Calls `use` with each file under src/, relative to it, and each name that it includes in the form of `include`.
+void ForEachInclude(const std::regex& include, const std::function<void(const std::string&, const std::string&)>& use) {
     std::smatch match;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(SourceRoot / "src")) {
         if (!entry.is_regular_file()) continue;
         const std::string from = entry.path().lexically_relative(SourceRoot / "src").string();
         for (const std::string& line : ReadLines(entry.path())) {
-            if (std::regex_search(line, match, include) && PointsUp(libraries, from, match[1])) {
-                found.emplace(from, match[1]);
-            }
+            if (std::regex_search(line, match, include)) use(from, match[1]);
         }
     }
+}
+
+/// Every include under src/ that points the other way.
+std::set<Include> UpwardIncludes() {
+    const std::vector<std::string> libraries = LibraryOrder();
+    std::set<Include> found;
+    ForEachInclude(std::regex(R"re(^#include "([^"]+)")re"), [&](const std::string& from, const std::string& to) {
+        if (PointsUp(libraries, from, to)) found.emplace(from, to);
+    });
     return found;
 }
 
-/// The table under "Includes that point the other way": a row's first cell names the including file, and its
-/// second the files it includes, each in backticks.
-std::set<Include> ListedIncludes() {
+/// The table under the heading `section` of docs/architecture.md, as pairs of the name in backticks in a row's
+/// first cell and each name in backticks in its second.
+std::set<Include> ReadTable(const std::string& section) {
     static const std::regex quoted("`([^`]+)`");
     std::set<Include> listed;
     bool inSection = false;
     for (const std::string& line : ReadLines(SourceRoot / "docs/architecture.md")) {
-        if (line.starts_with("## ")) inSection = line == "## Includes that point the other way";
+        if (line.starts_with("## ")) inSection = line == "## " + section;
         if (!inSection || !line.starts_with("| `")) continue;
         const std::size_t secondCell = line.find('|', 1);
         const std::size_t thirdCell = line.find('|', secondCell + 1);
-        const std::string from = line.substr(1, secondCell - 1);
-        const std::string to = line.substr(secondCell + 1, thirdCell - secondCell - 1);
-        std::smatch source;
-        if (!std::regex_search(from, source, quoted)) continue;
-        for (std::sregex_iterator target(to.begin(), to.end(), quoted); target != std::sregex_iterator(); ++target) {
-            listed.emplace(source[1], (*target)[1]);
+        const std::string first = line.substr(1, secondCell - 1);
+        const std::string second = line.substr(secondCell + 1, thirdCell - secondCell - 1);
+        std::smatch key;
+        if (!std::regex_search(first, key, quoted)) continue;
+        for (std::sregex_iterator name(second.begin(), second.end(), quoted); name != std::sregex_iterator(); ++name) {
+            listed.emplace(key[1], (*name)[1]);
         }
     }
     return listed;
+}
+
+/// Includes of a listed library, as "file -> header", from a folder that the table does not name for it.
+std::set<Include> StrayLibraryIncludes(const std::set<Include>& wrappers) {
+    std::set<Include> stray;
+    ForEachInclude(std::regex("^#include <([^>]+)>"), [&](const std::string& from, const std::string& header) {
+        bool listed = false, allowed = false;
+        for (const auto& [prefix, folder] : wrappers) {
+            if (!header.starts_with(prefix)) continue;
+            listed = true;
+            allowed = allowed || from.starts_with(folder + "/");
+        }
+        if (listed && !allowed) stray.emplace(from, header);
+    });
+    return stray;
 }
 
 std::vector<std::string> Describe(const std::set<Include>& includes) {
@@ -109,14 +129,14 @@ std::vector<std::string> Describe(const std::set<Include>& includes) {
     return lines;
 }
 
-TEST(IncludeDirectionTest, LibrariesAreReadFromTheBuild) {
+TEST(IncludesTest, LibrariesAreReadFromTheBuild) {
     const std::vector<std::string> libraries = LibraryOrder();
     EXPECT_EQ(IndexOf(libraries, "engine"), 0);
     EXPECT_EQ(IndexOf(libraries, "app"), static_cast<int>(libraries.size()) - 1);
     EXPECT_LT(IndexOf(libraries, "trains"), IndexOf(libraries, "world"));
 }
 
-TEST(IncludeDirectionTest, TellsTheWayOfAnInclude) {
+TEST(IncludesTest, TellsTheWayOfAnInclude) {
     const std::vector<std::string> libraries = LibraryOrder();
     struct Case {
         const char* from;
@@ -137,9 +157,9 @@ TEST(IncludeDirectionTest, TellsTheWayOfAnInclude) {
     for (const Case& c : cases) EXPECT_EQ(PointsUp(libraries, c.from, c.to), c.up) << c.from << " -> " << c.to;
 }
 
-TEST(IncludeDirectionTest, OnlyTheListedIncludesPointTheOtherWay) {
+TEST(IncludesTest, OnlyTheListedIncludesPointTheOtherWay) {
     const std::set<Include> found = UpwardIncludes();
-    const std::set<Include> listed = ListedIncludes();
+    const std::set<Include> listed = ReadTable("Includes that point the other way");
     EXPECT_THAT(listed, testing::Not(IsEmpty())) << "docs/architecture.md lists none";
     std::set<Include> unlisted, stale;
     std::ranges::set_difference(found, listed, std::inserter(unlisted, unlisted.end()));
@@ -148,6 +168,19 @@ TEST(IncludeDirectionTest, OnlyTheListedIncludesPointTheOtherWay) {
         << "point the other way: list them in docs/architecture.md, or turn them";
     EXPECT_THAT(Describe(stale), IsEmpty()) << "docs/architecture.md lists includes that are gone";
     for (const auto& [from, to] : found) EXPECT_TRUE(from.ends_with(".cpp")) << from << " -> " << to << " in a header";
+}
+
+TEST(IncludesTest, EachLibraryIsIncludedOnlyWhereItIsWrapped) {
+    const std::set<Include> wrappers = ReadTable("Where the libraries are included");
+    EXPECT_THAT(wrappers, testing::Contains(Include("SDL.h", "engine/platform")));
+    EXPECT_THAT(Describe(StrayLibraryIncludes(wrappers)), IsEmpty())
+        << "include these libraries only where docs/architecture.md says, or wrap them there";
+}
+
+TEST(IncludesTest, ALibraryOutsideItsFolderIsFound) {
+    const std::set<Include> onlyInTheMenu = {{"SDL.h", "frontend/menu"}, {"GLES3/", "frontend/menu"}};
+    EXPECT_THAT(Describe(StrayLibraryIncludes(onlyInTheMenu)),
+                testing::IsSupersetOf({"engine/platform/Window.cpp -> SDL.h"}));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ inline TweenSequence AppendTrigger(TweenSequence sequence, const Object& owner, 
     return sequence.AppendCallback({owner, [animator, trigger] { animator->SetTrigger(trigger); }});
 }
 
-/// Appends a turn of `walker` towards `target`, upright, and a walk there at a steady pace, and gives the sequence back.
+/// Appends a turn of `walker` towards `target`, upright, and a steady walk there, and gives the sequence back.
 inline TweenSequence AppendWalkTo(TweenSequence sequence, Transform& walker, Vec3 target, float turnSeconds,
                                   float walkSeconds) {
     const Vec3 direction = target - walker.Position();

@@ -13,8 +13,10 @@
 #include "playtest/TouchProbe.h"
 #include "support/LogCapture.h"
 
-/// Without a session bus, the window library keeps the error that it was given.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+/// Without a session bus, the window library keeps the error that it was given. LeakSanitizer asks for this name.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "leak:libdbus-1.so";
+}
 
 namespace {
 

@@ -56,14 +56,10 @@ float ChickenOnTrackInteraction::PlayIdleSequence() {
 void ChickenOnTrackInteraction::Trigger() {
     if (isWalking) return;
     isWalking = true;
-    const Vec3 target = targetLocation->Position();
-    const Vec3 direction = target - chickenTransform->Position();
     Tweens::Kill(*chickenTransform);
     const TweenSequence walk = Fire(Tweens::Sequence(*chickenTransform), Flapping).AppendInterval(FlapSeconds);
     if (!walkedOffTheTrack) {
-        Fire(walk, Walk)
-            .Append(Tweens::Rotate(*chickenTransform, LookRotation({direction.x, 0, direction.z}), TurnToWalkSeconds))
-            .Join(Tweens::Move(*chickenTransform, target, WalkSeconds).SetEase(Ease::Linear))
+        AppendWalkTo(Fire(walk, Walk), *chickenTransform, targetLocation->Position(), TurnToWalkSeconds, WalkSeconds)
             .AppendCallback({this, [this] { walkedOffTheTrack = true; }});
     }
     Fire(walk, IdleStanding).AppendCallback({this, [this] { isWalking = false; }});

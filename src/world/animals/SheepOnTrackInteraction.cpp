@@ -33,14 +33,10 @@ void SheepOnTrackInteraction::Trigger() {
 
 void SheepOnTrackInteraction::WalkOff() {
     isWalking = true;
-    const Vec3 target = targetLocation->Position();
-    const Vec3 direction = target - sheepTransform->Position();
     Tweens::Kill(*sheepTransform);
     const TweenSequence walk = Fire(Tweens::Sequence(*sheepTransform), StandUp).AppendInterval(StandUpSeconds);
     Fire(walk, Shake).AppendInterval(ShakeSeconds);
-    Fire(walk, Walk)
-        .Append(Tweens::Rotate(*sheepTransform, LookRotation({direction.x, 0, direction.z}), TurnToWalkSeconds))
-        .Join(Tweens::Move(*sheepTransform, target, WalkSeconds).SetEase(Ease::Linear))
+    AppendWalkTo(Fire(walk, Walk), *sheepTransform, targetLocation->Position(), TurnToWalkSeconds, WalkSeconds)
         .Append(Tweens::Rotate(*sheepTransform, FromEuler(GrazingAngles), TurnToGrazeSeconds));
     Fire(walk, IdleStanding).AppendCallback({this, &SheepOnTrackInteraction::HandleWalkedOff});
 }

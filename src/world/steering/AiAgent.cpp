@@ -1,6 +1,7 @@
 #include "world/steering/AiAgent.h"
 
 #include "world/steering/SteeredAiAgent.h"
+#include "world/steering/Steering.h"
 
 void AiAgent::Describe(TypeBuilder<AiAgent>& type) {
     type.Field("MaxSpeed", &AiAgent::MaxSpeed);
@@ -19,15 +20,7 @@ void AiAgent::Describe(TypeBuilder<AiAgent>& type) {
 }
 
 void AiAgent::UpdateBehavior() {
-    switch (Behavior) {
-        case SteeringBehavior::Seek: return Seek(SeekTarget->Position());
-        case SteeringBehavior::Arrive: return Arrive(SeekTarget->Position());
-        case SteeringBehavior::Flee: return Flee(FleeTarget->Position());
-        case SteeringBehavior::Wander: return Wander();
-        case SteeringBehavior::Flock: return Flock(flockingGroup);
-        case SteeringBehavior::FollowPath: return FollowPath(Path);
-        default: velocity = {};
-    }
+    if (!AISteeringSystem::Steering::ApplyBehavior(*this, flockingGroup)) velocity = {};
 }
 
 void AiAgent::FollowPath(const std::vector<Ref<Transform>>& path) {

@@ -30,23 +30,11 @@ void SteeredAgent::Describe(TypeBuilder<SteeredAgent>& type) {
 }
 
 void SteeredAgent::UpdateBehavior() {
-    Dispatch();
+    if (!Steering::ApplyBehavior(*this, flockingGroup)) velocity = {};
     Avoid();
     SteeringUtils::TruncateVector(steeringForce, MaxSteeringForce);
     velocity += std::exchange(steeringForce, Vec3()) / Mass;
     BaseAgent::UpdateBehavior();
-}
-
-void SteeredAgent::Dispatch() {
-    switch (Behavior) {
-        case SteeringBehavior::Seek: return Seek(SeekTarget->Position());
-        case SteeringBehavior::Arrive: return Arrive(SeekTarget->Position());
-        case SteeringBehavior::Flee: return Flee(FleeTarget->Position());
-        case SteeringBehavior::Wander: return Wander();
-        case SteeringBehavior::Flock: return Flock(flockingGroup);
-        case SteeringBehavior::FollowPath: return FollowPath(Path);
-        default: velocity = {};
-    }
 }
 
 void SteeredAgent::Avoid() {

@@ -54,7 +54,6 @@ public:
     bool LoopPath = true;
 
 private:
-    void Dispatch();
     void Avoid();
     Vec3 ForceTowards(Vec3 point, float speed) const {
         return Normalized(OnGround(point) - position) * speed - velocity;

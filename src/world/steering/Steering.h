@@ -15,4 +15,19 @@ void KeepInBounds(Vec3& position, Vec3& velocity, const AgentBounds& bounds, Age
 /// Puts the object at `position` and turns it a step of `factor` towards `velocity`, when that is not zero.
 void MoveObject(Transform& body, Vec3 position, Vec3 velocity, float factor);
 
+/// Calls the behaviour that `agent.Behavior` names, with the targets the agent holds. False for none.
+template <class Agent, class Agents>
+bool ApplyBehavior(Agent& agent, const Agents& flockingGroup) {
+    using Behavior = typename Agent::SteeringBehavior;
+    switch (agent.Behavior) {
+        case Behavior::Seek: agent.Seek(agent.SeekTarget->Position()); return true;
+        case Behavior::Arrive: agent.Arrive(agent.SeekTarget->Position()); return true;
+        case Behavior::Flee: agent.Flee(agent.FleeTarget->Position()); return true;
+        case Behavior::Wander: agent.Wander(); return true;
+        case Behavior::Flock: agent.Flock(flockingGroup); return true;
+        case Behavior::FollowPath: agent.FollowPath(agent.Path); return true;
+        default: return false;
+    }
+}
+
 }  // namespace AISteeringSystem::Steering

@@ -176,7 +176,7 @@ TEST_F(ContentSystemTest, ADownloadDamagedLaterIsFetchedAgain) {
 
 TEST_F(ContentSystemTest, CopiesOfAReferenceShareTheLoad) {
     const AssetReference<TextAsset> hello("notes/hello.txt");
-    const ContentReference copy = hello;
+    const ContentReference copy = hello;  // NOLINT(performance-unnecessary-copy-initialization): the test is of a copy.
     EXPECT_FALSE(copy.Operation().IsValid());
     hello.LoadAsync();
     EXPECT_FALSE(copy.LoadedAsset());

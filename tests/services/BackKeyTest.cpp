@@ -98,4 +98,17 @@ TEST_F(ModalDialogTest, ClosesFromUnderAnotherAndLeavesItTheBackKey) {
     EXPECT_THAT(heard, ElementsAre("under closed", "over closed", "scene"));
 }
 
+TEST_F(ModalDialogTest, AHandlerThatStartsWhileADialogShowsListensBeneathIt) {
+    Ask("question");
+    Step();
+    AddHandler("panel");  // Asked for just before the dialog came up, and opening after it.
+    Find<Button>("Option2")->onClick.Invoke();
+    Step();
+    Ask("again");
+    Step();
+    AddHandler("second panel");
+    PressBack(3);
+    EXPECT_THAT(heard, ElementsAre("question closed", "again closed", "second panel", "panel"));
+}
+
 }  // namespace

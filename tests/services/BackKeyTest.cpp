@@ -58,6 +58,15 @@ TEST_F(BackKeyTest, QuitsOnlyWhenTheAnswerIsYes) {
     EXPECT_TRUE(AppLifecycle::IsQuitting());
 }
 
+TEST_F(BackKeyTest, QuitsEvenWithAPanelOpenedAboveTheQuestion) {
+    Stage("[{from: services/dialogs}, {from: services/quit-question}]");
+    PressBack(1);
+    Step();
+    AddHandler("panel");  // Tapped open as the question came up.
+    Tap("Option1");
+    EXPECT_TRUE(AppLifecycle::IsQuitting());
+}
+
 class ModalDialogTest : public BackKeyTest {
 protected:
     ModalDialogTest() {

@@ -1,4 +1,7 @@
 // A pack, as found on the device or downloaded.
+#include <string>
+#include <vector>
+
 #include <zip.h>
 
 #include "engine/base/DataError.h"

@@ -26,8 +26,11 @@ include_directories(${PROJECT_SOURCE_DIR}/src)
 
 # How the preset wants code built. A target that must be fast in every preset leaves it out and names -O2 itself.
 add_library(preset_options INTERFACE)
-if(CINDERGROVE_SANITIZE)
+if(CINDERGROVE_SANITIZE OR CINDERGROVE_FUZZ)
     set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
+    if(CINDERGROVE_FUZZ)
+        target_compile_options(preset_options INTERFACE -fsanitize=fuzzer-no-link)
+    endif()
     target_compile_options(preset_options INTERFACE -O1 -fno-omit-frame-pointer ${sanitizers})
     target_compile_definitions(preset_options INTERFACE CINDERGROVE_DEVELOPMENT_BUILD)
     target_link_options(preset_options INTERFACE ${sanitizers})

@@ -58,6 +58,15 @@ TEST_F(BackKeyTest, QuitsOnlyWhenTheAnswerIsYes) {
     EXPECT_TRUE(AppLifecycle::IsQuitting());
 }
 
+TEST_F(BackKeyTest, QuitsEvenWithAPanelOpenedAboveTheQuestion) {
+    Stage("[{from: services/dialogs}, {from: services/quit-question}]");
+    PressBack(1);
+    Step();
+    AddHandler("panel");  // Tapped open as the question came up.
+    Tap("Option1");
+    EXPECT_TRUE(AppLifecycle::IsQuitting());
+}
+
 class ModalDialogTest : public BackKeyTest {
 protected:
     ModalDialogTest() {
@@ -96,6 +105,19 @@ TEST_F(ModalDialogTest, ClosesFromUnderAnotherAndLeavesItTheBackKey) {
     Step();
     PressBack(2);
     EXPECT_THAT(heard, ElementsAre("under closed", "over closed", "scene"));
+}
+
+TEST_F(ModalDialogTest, AHandlerThatStartsWhileADialogShowsListensBeneathIt) {
+    Ask("question");
+    Step();
+    AddHandler("panel");  // Asked for just before the dialog came up, and opening after it.
+    Find<Button>("Option2")->onClick.Invoke();
+    Step();
+    Ask("again");
+    Step();
+    AddHandler("second panel");
+    PressBack(3);
+    EXPECT_THAT(heard, ElementsAre("question closed", "again closed", "second panel", "panel"));
 }
 
 }  // namespace

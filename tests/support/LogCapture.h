@@ -16,6 +16,8 @@ public:
     /// How many entries of any kind contain `text`.
     int Count(std::string_view text) const;
     const std::vector<LogEntry>& Entries() const { return entries; }
+    /// Lets go of the entries so far, but not of the untaken failures: for a test that measures the game's memory.
+    void ForgetEntries() { std::vector<LogEntry>().swap(entries); }
 
 private:
     std::vector<LogEntry> entries;

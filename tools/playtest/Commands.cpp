@@ -73,6 +73,15 @@ Command Until(Words& words) {
     return Await(condition, words.TakeSeconds());
 }
 
+Command If(Words& words) {
+    const Condition condition = ReadCondition(words);
+    words.TakeKeyword("then");
+    const Command then = ReadCommand(words);
+    return [=](Playthrough& game, Hand& hand) {
+        if (condition().holds) then(game, hand);
+    };
+}
+
 Command ExpectError(Words& words) {
     if (words.AtEnd()) throw PlayFailure("the error's text is missing");
     const std::string text = fmt::to_string(fmt::join(words.TakeRest(), " "));
@@ -138,6 +147,7 @@ constexpr Verb Verbs[] = {
     {"restart", "", Restart},
     {"expect", "CONDITION", Expect},
     {"until", "CONDITION within SECONDS", Until},
+    {"if", "CONDITION then LINE", If},
     {"expect-error", "TEXT", ExpectError},
     {"network", "none|mobile|local", Network},
     {"monkey", "SECONDS", LetMonkeyPlay},

@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "playtest/Objects.h"
 #include "playtest/PlayFailure.h"
+#include "playtest/Target.h"
 
 namespace Playtest {
 namespace {
@@ -54,6 +55,17 @@ Condition Exists(const std::string& path) {
     };
 }
 
+Condition Shows(const std::string& path) {
+    return [=]() -> Verdict {
+        try {
+            Target(path).ScreenPoint();
+            return {true, path + " is on screen"};
+        } catch (const PlayFailure& failure) {
+            return {false, failure.what()};
+        }
+    };
+}
+
 Condition Compares(const MemberPath& member, Words& words) {
     const std::string sign = words.Take("the comparison");
     const auto comparison = Comparisons.find(sign);
@@ -75,6 +87,7 @@ Condition ReadCondition(Words& words) {
     const std::string first = words.Take("the condition");
     if (first == "scene") return SceneIs(words.Take("the scene's name"));
     if (first == "exists") return Exists(words.Take("the object"));
+    if (first == "shows") return Shows(words.Take("the target"));
     return Compares(MemberPath(first), words);
 }
 

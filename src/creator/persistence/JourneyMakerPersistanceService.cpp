@@ -29,9 +29,9 @@ void JourneyMakerPersistanceService::Load() {
     props = std::move(map->props);
 }
 
+// The preferences are written at the end of the frame, so that all that one tap changes reaches the disk in one go.
 void JourneyMakerPersistanceService::Save() const {
     Preferences::SetString(SaveKey, SerializedMap::Write(trackSegments, props));
-    Preferences::Save();
 }
 
 void JourneyMakerPersistanceService::AddTrack(const TrackSegment& segment) {
@@ -62,5 +62,4 @@ void JourneyMakerPersistanceService::Clear() {
     trackSegments.clear();
     props.clear();
     Preferences::DeleteKey(SaveKey);
-    Preferences::Save();
 }

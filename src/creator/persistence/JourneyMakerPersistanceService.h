@@ -3,7 +3,8 @@
 #include "creator/persistence/IJourneyMakerPersistanceService.h"
 #include "engine/scene/Installer.h"
 
-/// Keeps the creation in memory, reads the saved map once when made, and writes all of it after every change.
+/// Keeps the creation in memory, reads the saved map once when made, and writes all of it at the end of every frame
+/// that changed it.
 class JourneyMakerPersistanceService : public Object, public IJourneyMakerPersistanceService {
 public:
     static constexpr const char* SaveKey = "JourneyMakerPersistanceService_key";

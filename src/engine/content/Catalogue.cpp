@@ -20,10 +20,13 @@ bool StaysInside(const std::filesystem::path& path) {
 }
 
 PackInfo ReadPack(const std::string& name, const nlohmann::json& entry) {
+    const auto refuse = [&] { throw std::runtime_error(fmt::format("the entry of pack '{}' is not valid", name)); };
+    // Tested before it is read: a size written as a number too large for a whole one cannot be converted.
+    if (!entry.at("size").is_number_unsigned()) refuse();
     PackInfo pack{name, entry.at("size"), entry.at("sha256"), entry.at("shared"), entry.at("files")};
-    if (!IsPlainName(name) || !IsPlainName(pack.sha256) || pack.sha256.size() != DigestLength ||
-        !entry.at("size").is_number_unsigned() || pack.size == 0 || !std::ranges::all_of(pack.files, StaysInside)) {
-        throw std::runtime_error(fmt::format("the entry of pack '{}' is not valid", name));
+    if (!IsPlainName(name) || !IsPlainName(pack.sha256) || pack.sha256.size() != DigestLength || pack.size == 0 ||
+        !std::ranges::all_of(pack.files, StaysInside)) {
+        refuse();
     }
     return pack;
 }

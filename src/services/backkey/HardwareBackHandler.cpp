@@ -63,9 +63,14 @@ void QuitGameHardwareBackHandler::BackButton() {
                                {{text(yesMessage), {this, &QuitGameHardwareBackHandler::Quit}}, {text(noMessage), {}}});
 }
 
+// The game leaves even when a panel opened above the question as it was asked: this one still leaves the stack, and the
+// panel keeps the back key, so being out of turn here is no fault.
 void QuitGameHardwareBackHandler::Quit() {
-    UnRegisterHardwareButtonListener();
     AppLifecycle::Quit();
+    try {
+        UnRegisterHardwareButtonListener();
+    } catch (const std::logic_error&) {  // NOLINT(bugprone-empty-catch): see above.
+    }
 }
 
 }  // namespace Cindergrove::HardwareButton

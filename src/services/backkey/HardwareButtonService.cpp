@@ -18,6 +18,15 @@ void HardwareButtonService::OnFrame() {
     if (!listeners.empty()) listeners.back()->BackButton();
 }
 
+// A panel asked for just before a dialog came up opens after it, beneath it on the screen: the dialog keeps the back
+// key until it closes, and then it is still on top of the stack.
+void HardwareButtonService::PushListener(Ref<IHardwareButtonListener> listener) {
+    DropDestroyed();
+    auto place = listeners.end();
+    while (!listener->IsModal() && place != listeners.begin() && (*std::prev(place))->IsModal()) --place;
+    listeners.insert(place, listener);
+}
+
 void HardwareButtonService::DropDestroyed() {
     std::erase_if(listeners, [](Ref<IHardwareButtonListener> listener) { return !listener; });
 }

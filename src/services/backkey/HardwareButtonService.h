@@ -9,6 +9,8 @@ class IHardwareButtonListener {
 public:
     virtual ~IHardwareButtonListener() = default;
     virtual void BackButton() = 0;
+    /// A modal dialog stays above whatever starts listening while it shows, just as it stays above it on the screen.
+    virtual bool IsModal() const { return false; }
 };
 
 /// The back key goes to whoever listened last.
@@ -23,7 +25,8 @@ public:
 
 class HardwareButtonService : public Singleton<HardwareButtonService>, public IHardwareButtonService {
 public:
-    void PushListener(Ref<IHardwareButtonListener> listener) override { listeners.push_back(listener); }
+    /// Beneath the modal dialogs on top, if any.
+    void PushListener(Ref<IHardwareButtonListener> listener) override;
     void PopListener(Ref<IHardwareButtonListener> listener) override;
     void ClearListeners() override { listeners.clear(); }
 

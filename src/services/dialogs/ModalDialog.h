@@ -17,6 +17,7 @@ public:
     void AddButton(const std::string& text, Action<> action);
     void Close() { Dismiss({}); }
     void BackButton() override { Close(); }
+    bool IsModal() const override { return true; }
 
 private:
     void OnStarted() override;

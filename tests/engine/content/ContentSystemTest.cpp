@@ -222,4 +222,14 @@ TEST(Catalogue, RefusesNamesThatLeadOutside) {
     EXPECT_ANY_THROW(parse("farm", "/etc/passwd"));
 }
 
+// Found by fuzzing: a size beyond every whole number was converted before it was checked.
+TEST(Catalogue, RefusesASizeThatIsNoWholeNumber) {
+    for (const std::string size : {"5555555555555555555555555555555555555555", "-1", "1.5", "\"1\""}) {
+        const std::string text = fmt::format(
+            R"({{"baseUrl": "", "packs": {{"farm": {{"size": {}, "sha256": "{:064}", "shared": true, "files": []}}}}}})",
+            size, 0);
+        EXPECT_THROW(Catalogue::Parse(text), std::exception) << size;
+    }
+}
+
 }  // namespace

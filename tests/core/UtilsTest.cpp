@@ -1,10 +1,6 @@
 #include <set>
 
-#include "core/utils/CurveUtils.h"
-#include "core/utils/DistanceUtils.h"
 #include "core/utils/ExtDebug.h"
-#include "core/utils/GeometryClasses.h"
-#include "core/utils/GeometryUtils.h"
 #include "core/utils/ListExtensions.h"
 #include "core/utils/MiscExtensions.h"
 #include "core/utils/Noise.h"
@@ -12,6 +8,10 @@
 #include "core/utils/SceneUtils.h"
 #include "core/utils/ScreenUtils.h"
 #include "core/utils/TweenExtensions.h"
+#include "core/utils/geometry/CurveUtils.h"
+#include "core/utils/geometry/DistanceUtils.h"
+#include "core/utils/geometry/GeometryClasses.h"
+#include "core/utils/geometry/GeometryUtils.h"
 #include "engine/render/Graphics.h"
 #include "engine/tween/Tweens.h"
 #include "support/EngineTest.h"

@@ -1,9 +1,9 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
-#include "frontend/promotion/CrossPromoBuilder.h"
-#include "frontend/promotion/CrosspromoProductView.h"
-#include "frontend/promotion/DisplaySlot.h"
-#include "frontend/promotion/GridLayoutResizer.h"
+#include "frontend/promotion/display/CrossPromoBuilder.h"
+#include "frontend/promotion/display/CrosspromoProductView.h"
+#include "frontend/promotion/display/DisplaySlot.h"
+#include "frontend/promotion/display/GridLayoutResizer.h"
 #include "support/GameTest.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/assets/ContentFiles.h"
 #include "engine/platform/Device.h"
-#include "frontend/promotion/CrossPromoBuilder.h"
+#include "frontend/promotion/display/CrossPromoBuilder.h"
 #include "playtest/LoopbackServer.h"
 #include "support/GameTest.h"
 

@@ -4,7 +4,7 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Sha256.h"
-#include "frontend/promotion/CrossPromoBuilder.h"
+#include "frontend/promotion/display/CrossPromoBuilder.h"
 #include "playtest/LoopbackServer.h"
 #include "support/GameTest.h"
 

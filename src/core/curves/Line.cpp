@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "core/curves/CurveTween.h"
-#include "core/utils/GeometryClasses.h"
+#include "core/utils/geometry/GeometryClasses.h"
 #include "engine/math/Scalar.h"
 
 namespace CGV {

@@ -1,6 +1,6 @@
 #include "core/utils/ScreenUtils.h"
 
-#include "core/utils/GeometryUtils.h"
+#include "core/utils/geometry/GeometryUtils.h"
 #include "engine/platform/Screen.h"
 
 namespace Quobbin::Utils {

@@ -3,7 +3,7 @@
 //   3 it repeats an existing piece           4 it repeats one the other way round
 //   5 it meets a knot at an angle            6 an obstacle stands in its way
 //   7 it runs against a bridge, or against the piece that it steps back over
-#include "core/utils/GeometryUtils.h"
+#include "core/utils/geometry/GeometryUtils.h"
 #include "creator/builder/JourneyMaker.h"
 #include "engine/physics/Physics.h"
 

@@ -1,6 +1,6 @@
 #include "creator/camera/CameraController.h"
 
-#include "core/utils/GeometryUtils.h"
+#include "core/utils/geometry/GeometryUtils.h"
 #include "engine/physics/PrimitiveColliders.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"

@@ -3,7 +3,7 @@
 #include <future>
 
 #include "engine/content/PackStore.h"
-#include "engine/platform/HttpClient.h"
+#include "engine/platform/http/HttpClient.h"
 
 /// Fetches one pack under another name, checks it against the catalogue, and only then renames it into place.
 /// However it ends, no partial file stays behind.

@@ -3,9 +3,9 @@
 #include "engine/events/Event.h"
 #include "engine/platform/AddressOpener.h"
 #include "engine/platform/Clipboard.h"
-#include "engine/platform/HttpClient.h"
 #include "engine/platform/PlatformSettings.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/http/HttpClient.h"
 #include "engine/platform/services/ICloudClient.h"
 #include "engine/platform/services/PhoneServices.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "core/caches/ICache.h"
-#include "engine/platform/HttpClient.h"
+#include "engine/platform/http/HttpClient.h"
 #include "engine/render/resources/Texture.h"
 #include "frontend/promotion/Campaign.h"
 

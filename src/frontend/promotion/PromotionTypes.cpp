@@ -1,11 +1,11 @@
 #include "frontend/promotion/PromotionTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
-#include "frontend/promotion/CrossPromoCTADisplay.h"
-#include "frontend/promotion/CrossPromoPanel.h"
-#include "frontend/promotion/CrossPromotionSwitch.h"
-#include "frontend/promotion/CrosspromoProductView.h"
-#include "frontend/promotion/GridLayoutResizer.h"
+#include "frontend/promotion/display/CrossPromoCTADisplay.h"
+#include "frontend/promotion/display/CrossPromoPanel.h"
+#include "frontend/promotion/display/CrossPromotionSwitch.h"
+#include "frontend/promotion/display/CrosspromoProductView.h"
+#include "frontend/promotion/display/GridLayoutResizer.h"
 
 void RegisterPromotionTypes(TypeRegistry& types) {
     using namespace Pellimore::Crosspromo;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/routines/Waits.h"
-#include "frontend/promotion/CrossPromoBuilder.h"
+#include "frontend/promotion/display/CrossPromoBuilder.h"
 
 namespace Pellimore::CrossPromoUI {
 

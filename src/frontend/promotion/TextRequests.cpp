@@ -1,7 +1,7 @@
 #include "frontend/promotion/TextRequests.h"
 
-#include "engine/platform/HttpClient.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/http/HttpClient.h"
 
 namespace Pellimore::Crosspromo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/utils/DistanceUtils.h"
-#include "core/utils/GeometryUtils.h"
+#include "core/utils/geometry/DistanceUtils.h"
+#include "core/utils/geometry/GeometryUtils.h"
 #include "input/attach/AttachPoint.h"
 
 // With `checkSnapDistance`, only points within their own snap radius count.

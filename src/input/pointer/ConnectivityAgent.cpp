@@ -1,7 +1,7 @@
 #include "input/pointer/ConnectivityAgent.h"
 
-#include "core/utils/DistanceUtils.h"
-#include "core/utils/GeometryUtils.h"
+#include "core/utils/geometry/DistanceUtils.h"
+#include "core/utils/geometry/GeometryUtils.h"
 #include "engine/math/SmoothDamp.h"
 #include "engine/platform/Screen.h"
 

@@ -1,6 +1,6 @@
 #include "input/pointer/InputHandler.h"
 
-#include "core/utils/GeometryUtils.h"
+#include "core/utils/geometry/GeometryUtils.h"
 #include "engine/render/Camera.h"
 #include "input/pointer/ConnectivityAgent.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/events/Event.h"
-#include "engine/platform/HttpClient.h"
+#include "engine/platform/http/HttpClient.h"
 #include "engine/routines/TimedRoutine.h"
 #include "engine/scene/SceneComponent.h"
 #include "services/remoteconfig/IRemoteConfig.h"

@@ -9,7 +9,7 @@
 #include "engine/base/TypeName.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/HttpClient.h"
+#include "engine/platform/http/HttpClient.h"
 #include "engine/routines/Waits.h"
 #include "services/configuration/IConfigurationService.h"
 #include "services/platform/SupportIdentifier.h"

@@ -1,4 +1,4 @@
-#include "core/utils/GeometryUtils.h"
+#include "core/utils/geometry/GeometryUtils.h"
 #include "engine/render/Camera.h"
 #include "trains/rails/TrainRails.h"
 

@@ -1,7 +1,7 @@
 #include "world/clothing/BaseProp.h"
 
-#include "core/utils/GeometryClasses.h"
 #include "core/utils/TweenExtensions.h"
+#include "core/utils/geometry/GeometryClasses.h"
 #include "engine/tween/Tweens.h"
 #include "input/attach/AttachPointSearches.h"
 #include "input/attach/PropPoints.h"

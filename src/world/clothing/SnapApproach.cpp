@@ -1,6 +1,6 @@
 #include "world/clothing/SnapApproach.h"
 
-#include "core/utils/GeometryClasses.h"
+#include "core/utils/geometry/GeometryClasses.h"
 #include "engine/math/SmoothDamp.h"
 
 bool SnapApproach::HasArrived(const Transform& item, const AttachPoint& point) {

@@ -1,6 +1,6 @@
 #include "world/steering/SteeredAiAgent.h"
 
-#include "core/utils/DistanceUtils.h"
+#include "core/utils/geometry/DistanceUtils.h"
 #include "engine/math/Random.h"
 #include "world/steering/Steering.h"
 #include "world/steering/SteeringUtils.h"

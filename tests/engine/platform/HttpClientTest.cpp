@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/Device.h"
-#include "engine/platform/HttpClient.h"
 #include "engine/platform/Sha256.h"
+#include "engine/platform/http/HttpClient.h"
 #include "playtest/LoopbackServer.h"
 
 namespace {

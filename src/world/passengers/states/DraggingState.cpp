@@ -1,6 +1,6 @@
 #include "world/passengers/states/DraggingState.h"
 
-#include "core/utils/GeometryClasses.h"
+#include "core/utils/geometry/GeometryClasses.h"
 #include "engine/physics/Physics.h"
 #include "input/attach/AttachPointSearches.h"
 #include "world/passengers/Human.h"

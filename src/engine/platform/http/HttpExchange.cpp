@@ -1,4 +1,4 @@
-#include "engine/platform/HttpExchange.h"
+#include "engine/platform/http/HttpExchange.h"
 
 #include <cmath>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "frontend/promotion/CrossPromoBuilder.h"
+#include "frontend/promotion/display/CrossPromoBuilder.h"
 
 #include "core/caches/CacheExtensions.h"
 #include "core/caches/ResourcesAssetReadCache.h"

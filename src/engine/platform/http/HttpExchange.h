@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "engine/platform/HttpRequest.h"
+#include "engine/platform/http/HttpRequest.h"
 
 namespace Detail {
 

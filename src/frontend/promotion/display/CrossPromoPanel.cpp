@@ -1,9 +1,9 @@
-#include "frontend/promotion/CrossPromoPanel.h"
+#include "frontend/promotion/display/CrossPromoPanel.h"
 
 #include "engine/base/StaticReset.h"
 #include "engine/scene/ObjectTemplate.h"
 #include "engine/ui/RectTransform.h"
-#include "frontend/promotion/CrosspromoProductView.h"
+#include "frontend/promotion/display/CrosspromoProductView.h"
 
 namespace Pellimore::CrossPromoUI {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "engine/math/AnimationCurve.h"
 #include "engine/scene/SceneComponent.h"
-#include "frontend/promotion/DisplaySlot.h"
 #include "frontend/promotion/PromotionTexts.h"
 #include "frontend/promotion/SharedServices.h"
+#include "frontend/promotion/display/DisplaySlot.h"
 
 namespace Pellimore::CrossPromoUI {
 

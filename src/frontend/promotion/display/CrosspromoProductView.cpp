@@ -1,4 +1,4 @@
-#include "frontend/promotion/CrosspromoProductView.h"
+#include "frontend/promotion/display/CrosspromoProductView.h"
 
 #include "engine/platform/AddressOpener.h"
 #include "engine/render/resources/Sprite.h"

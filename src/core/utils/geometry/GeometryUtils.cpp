@@ -1,4 +1,4 @@
-#include "core/utils/GeometryUtils.h"
+#include "core/utils/geometry/GeometryUtils.h"
 
 #include "engine/math/Random.h"
 #include "engine/render/resources/Mesh.h"

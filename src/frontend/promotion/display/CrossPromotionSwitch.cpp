@@ -1,4 +1,4 @@
-#include "frontend/promotion/CrossPromotionSwitch.h"
+#include "frontend/promotion/display/CrossPromotionSwitch.h"
 
 #include "core/context/GameContext.h"
 

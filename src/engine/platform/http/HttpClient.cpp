@@ -1,8 +1,8 @@
-#include "engine/platform/HttpClient.h"
+#include "engine/platform/http/HttpClient.h"
 
 #include "engine/math/Scalar.h"
 #include "engine/platform/Device.h"
-#include "engine/platform/HttpExchange.h"
+#include "engine/platform/http/HttpExchange.h"
 
 using Detail::HttpExchange;
 

@@ -1,4 +1,4 @@
-#include "frontend/promotion/GridLayoutResizer.h"
+#include "frontend/promotion/display/GridLayoutResizer.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "engine/base/Global.h"
-#include "engine/platform/HttpRequest.h"
+#include "engine/platform/http/HttpRequest.h"
 
 namespace Detail {
 struct HttpExchange;

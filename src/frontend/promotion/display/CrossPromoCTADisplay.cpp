@@ -1,4 +1,4 @@
-#include "frontend/promotion/CrossPromoCTADisplay.h"
+#include "frontend/promotion/display/CrossPromoCTADisplay.h"
 
 #include "engine/base/StaticReset.h"
 #include "engine/base/Time.h"

@@ -1,7 +1,7 @@
-#include "core/utils/GeometryClasses.h"
+#include "core/utils/geometry/GeometryClasses.h"
 
-#include "core/utils/GeometryUtils.h"
 #include "core/utils/ScreenUtils.h"
+#include "core/utils/geometry/GeometryUtils.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/canvas/CanvasScaler.h"
 

@@ -1,4 +1,4 @@
-#include "frontend/promotion/DisplaySlot.h"
+#include "frontend/promotion/display/DisplaySlot.h"
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Image.h"

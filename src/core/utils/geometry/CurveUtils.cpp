@@ -1,4 +1,4 @@
-#include "core/utils/CurveUtils.h"
+#include "core/utils/geometry/CurveUtils.h"
 
 #include "engine/spline/ReducePoints.h"
 

@@ -1,4 +1,4 @@
-#include "engine/platform/HttpRequest.h"
+#include "engine/platform/http/HttpRequest.h"
 
 #include <algorithm>
 

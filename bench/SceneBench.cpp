@@ -3,8 +3,8 @@
 #include "engine/Runtime.h"
 #include "engine/assets/ContentFiles.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 
 namespace {
 

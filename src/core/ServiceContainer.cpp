@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/base/StaticReset.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/loading/SceneLoader.h"
 
 namespace Pellimore::Core {
 namespace {

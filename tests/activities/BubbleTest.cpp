@@ -1,8 +1,8 @@
 #include "activities/washing/Bubble.h"
 #include "activities/washing/SpawnObjectInteraction.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 #include "support/FingerTest.h"
 
 namespace {

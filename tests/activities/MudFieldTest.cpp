@@ -1,7 +1,7 @@
 #include <set>
 
 #include "activities/piglets/MudManager.h"
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 #include "input/dragging/ItemContainer.h"
 #include "support/GameTest.h"
 

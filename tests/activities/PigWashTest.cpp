@@ -2,7 +2,7 @@
 #include "activities/piglets/WashingSpot.h"
 #include "activities/washing/WashingManager.h"
 #include "engine/animation/Animator.h"
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 #include "input/dragging/ItemContainer.h"
 #include "support/GameTest.h"
 

@@ -1,7 +1,7 @@
 #include "support/EngineTest.h"
 
 #include "bake/scenes/SceneCompiler.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/loading/SceneLoader.h"
 
 EngineTest::EngineTest(RuntimeSettings given) : settings(std::move(given)) {
     settings.packs.folders = {Device::ProgramFolder() / "content", Device::ProgramFolder() / "test-content"};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 #include "trains/rails/TrainRails.h"
 
 /// A straight segment of the game's own track.

@@ -6,9 +6,9 @@
 #include "engine/render/lighting/Atmosphere.h"
 #include "engine/render/lighting/Lamp.h"
 #include "engine/render/renderers/ModelRenderer.h"
-#include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/loading/ObjectTemplate.h"
+#include "engine/scene/loading/SceneLoader.h"
 
 namespace {
 

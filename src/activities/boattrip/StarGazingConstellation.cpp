@@ -4,7 +4,7 @@
 #include "engine/math/Random.h"
 #include "engine/render/renderers/LineRenderer.h"
 #include "engine/render/renderers/SpriteRenderer.h"
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 #include "engine/tween/Tweens.h"
 
 namespace CGV::BoatTrip::StarGazing {

@@ -4,7 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/renderers/LineRenderer.h"
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 #include "services/audio/AudioPlayer.h"
 
 namespace CGV::BoatTrip::StarGazing {

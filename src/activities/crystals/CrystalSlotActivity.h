@@ -2,7 +2,7 @@
 
 #include "activities/crystals/CrystalsDraggableObject.h"
 #include "engine/scene/Installer.h"
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 #include "trains/voice/JourneyExpressionController.h"
 
 class ConfettiCelebration;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 #include "trains/character/TrainCharacter.h"
 #include "trains/stops/TrainStopCollider.h"
 #include "world/interactions/AnimatorInteractions.h"

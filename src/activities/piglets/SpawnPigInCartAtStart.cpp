@@ -1,7 +1,7 @@
 #include "activities/piglets/SpawnPigInCartAtStart.h"
 
 #include "activities/piglets/MuddyPiglet.h"
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 #include "input/dragging/ItemContainer.h"
 
 namespace Cindergrove::Scripts::Interactions {

@@ -3,7 +3,7 @@
 #include "activities/recycling/RecycleItemType.h"
 #include "engine/events/Delegate.h"
 #include "engine/math/Random.h"
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 #include "trains/rails/TrainRails.h"
 
 class Animator;

@@ -5,7 +5,7 @@
 #include "core/utils/ListExtensions.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/PointerEvent.h"
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "input/pointer/InputHandler.h"

@@ -4,7 +4,7 @@
 #include "activities/stickers/StickerGame.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Screen.h"
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"

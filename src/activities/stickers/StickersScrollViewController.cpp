@@ -7,7 +7,7 @@
 #include "core/utils/ListExtensions.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/platform/Screen.h"
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/canvas/CanvasScaler.h"

@@ -3,7 +3,7 @@
 #include "activities/washing/Bubble.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 #include "input/touch/InteractiveObject.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/particles/ParticleSystem.h"
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 #include "engine/tween/Tweens.h"
 #include "input/dragging/DragAndDropController.h"
 #include "input/dragging/ItemContainer.h"

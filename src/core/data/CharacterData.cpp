@@ -1,6 +1,6 @@
 #include "core/data/CharacterData.h"
 
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 
 void CharacterData::Describe(TypeBuilder<CharacterData>& type) {
     type.Field("trainTemplate", &CharacterData::trainTemplate);

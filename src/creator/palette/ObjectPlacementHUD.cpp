@@ -6,7 +6,7 @@
 #include "creator/placement/ObjectPlacementController.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/canvas/Canvas.h"

@@ -3,8 +3,8 @@
 #include "core/validation/Validation.h"
 #include "engine/base/Log.h"
 #include "engine/base/StaticReset.h"
-#include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/loading/SceneLoader.h"
 
 namespace Pellimore::AssetValidation {
 

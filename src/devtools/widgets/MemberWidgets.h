@@ -3,7 +3,7 @@
 #include "devtools/widgets/InputFields.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/routines/Routines.h"
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 
 class Label;
 class Button;

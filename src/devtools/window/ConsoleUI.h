@@ -5,7 +5,7 @@
 #include "devtools/service/DebugService.h"
 #include "engine/math/Color.h"
 #include "engine/routines/Routines.h"
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 
 class Button;
 

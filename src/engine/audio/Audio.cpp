@@ -8,7 +8,7 @@
 #include "engine/audio/output/AudioDevice.h"
 #include "engine/audio/output/AudioStream.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/loading/SceneLoader.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/content/PackDownload.h"
 #include "engine/platform/Device.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/loading/SceneLoader.h"
 
 namespace {
 

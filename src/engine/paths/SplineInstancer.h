@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/paths/SplineContainer.h"
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 
 /// Lines the splines of the container on its object with copies of a template.
 class SplineInstancer : public SceneComponent {

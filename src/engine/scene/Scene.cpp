@@ -1,7 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/scene/Lifecycle.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/loading/SceneLoader.h"
 
 namespace {
 

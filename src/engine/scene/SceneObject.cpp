@@ -1,7 +1,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include "engine/scene/Lifecycle.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/loading/SceneLoader.h"
 
 void SceneObject::Describe(TypeBuilder<SceneObject>& type) {
     type.Property("name", &SceneObject::Name, &SceneObject::SetName);

@@ -2,7 +2,7 @@
 
 #include "core/context/GameContext.h"
 #include "engine/physics/Collider.h"
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 #include "services/content/ContentAssetLoader.h"
 #include "trains/character/TrainSpawner.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/StaticReset.h"
 #include "engine/platform/Calendar.h"
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 #include "engine/ui/graphics/Label.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/assets/DataAsset.h"
 #include "engine/content/ContentReference.h"
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 
 namespace Pellimore::UIFramework {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/events/SceneEvent.h"
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 #include "services/localization/LocalizationService.h"
 
 class Label;

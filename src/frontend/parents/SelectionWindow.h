@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/events/Delegate.h"
-#include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/SceneComponent.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 
 class Label;
 class Toggle;

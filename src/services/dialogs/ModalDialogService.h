@@ -2,7 +2,7 @@
 
 #include "engine/events/Delegate.h"
 #include "engine/scene/Installer.h"
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 
 namespace Cindergrove::UI::Modal {
 

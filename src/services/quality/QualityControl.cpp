@@ -16,8 +16,8 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/Graphics.h"
 #include "engine/routines/Waits.h"
-#include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/loading/SceneLoader.h"
 
 namespace Pellimore::Core {
 

@@ -1,7 +1,7 @@
 #include "trains/carts/CartController.h"
 
 #include "engine/base/Log.h"
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 #include "services/content/ContentAssetLoader.h"
 #include "trains/carts/Cart.h"
 #include "trains/character/TrainCharacter.h"

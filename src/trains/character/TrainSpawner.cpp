@@ -1,6 +1,6 @@
 #include "trains/character/TrainSpawner.h"
 
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 #include "trains/character/TrainCharacter.h"
 
 Ref<TrainCharacter> TrainSpawner::SpawnTrain(const AssetRef<CharacterData>& mainCharacterData, Ref<Transform> parent,

@@ -1,6 +1,6 @@
 #include "trains/journey/ActivityController.h"
 
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 #include "input/dragging/DragAndDropController.h"
 #include "input/touch/MultiTouchInputService.h"
 #include "services/audio/IAudioService.h"

@@ -1,6 +1,6 @@
 #include "trains/journey/ActivityInteraction.h"
 
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 #include "trains/journey/ActivityController.h"
 
 void ActivityInteraction::Describe(TypeBuilder<ActivityInteraction>& type) {

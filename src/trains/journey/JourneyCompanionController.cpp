@@ -1,6 +1,6 @@
 #include "trains/journey/JourneyCompanionController.h"
 
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 #include "trains/character/TrainCharacter.h"
 #include "trains/movement/TrainMovementController.h"
 

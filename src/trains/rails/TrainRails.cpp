@@ -2,7 +2,7 @@
 
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/renderers/MeshRenderer.h"
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 #include "trains/rails/TrackGeometry.h"
 #include "trains/rails/TrainRailsFoundation.h"
 

@@ -4,7 +4,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/renderers/MeshRenderer.h"
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 #include "trains/rails/TrackGeometry.h"
 #include "trains/rails/TrainRails.h"
 

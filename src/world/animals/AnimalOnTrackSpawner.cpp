@@ -1,7 +1,7 @@
 #include "world/animals/AnimalOnTrackSpawner.h"
 
 #include "core/context/GameContext.h"
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 
 namespace Cindergrove {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 #include "world/clothing/ClothesAttachPoints.h"
 
 /// Dresses one slot of a passenger: with the second glove, or with what it wore in the last scene.

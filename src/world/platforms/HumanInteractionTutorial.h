@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Installer.h"
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 #include "trains/journey/IHumanInteractionTutorial.h"
 #include "world/passengers/Human.h"
 

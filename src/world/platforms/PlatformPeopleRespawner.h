@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 #include "world/passengers/Human.h"
 
 /// Fills a platform with passengers, and sits some of them down. A place on the benches always stays free.

@@ -2,7 +2,7 @@
 
 #include "core/data/Requirements.h"
 #include "engine/content/ContentReference.h"
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 
 class Image;
 class Sprite;

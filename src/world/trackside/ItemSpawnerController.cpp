@@ -5,7 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/math/Random.h"
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 #include "services/content/ContentAssetLoader.h"
 #include "trains/voice/JourneyExpressionController.h"
 

@@ -1,7 +1,7 @@
 #include "world/trackside/PickableItemManager.h"
 
 #include "core/utils/ListExtensions.h"
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 #include "input/dragging/DraggableObject.h"
 #include "world/trackside/ItemRespawn.h"
 

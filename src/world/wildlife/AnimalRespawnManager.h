@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 #include "world/wildlife/AnimalRespawnPoint.h"
 
 namespace Cindergrove::Scripts::Interactions {

@@ -8,7 +8,7 @@
 #include "engine/content/Catalogue.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/platform/Device.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/loading/SceneLoader.h"
 #include "playtest/LoopbackServer.h"
 #include "support/EngineTest.h"
 

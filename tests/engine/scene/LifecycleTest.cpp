@@ -1,4 +1,4 @@
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/loading/SceneLoader.h"
 #include "support/EngineTest.h"
 
 using testing::ElementsAre;

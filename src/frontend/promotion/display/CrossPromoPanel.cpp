@@ -1,7 +1,7 @@
 #include "frontend/promotion/display/CrossPromoPanel.h"
 
 #include "engine/base/StaticReset.h"
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 #include "engine/ui/RectTransform.h"
 #include "frontend/promotion/display/CrosspromoProductView.h"
 

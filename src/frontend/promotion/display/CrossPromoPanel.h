@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/ObjectTemplate.h"
 #include "engine/scene/SceneComponent.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 #include "frontend/promotion/SharedServices.h"
 
 class RectTransform;

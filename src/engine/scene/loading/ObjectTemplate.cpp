@@ -1,8 +1,8 @@
-#include "engine/scene/ObjectTemplate.h"
+#include "engine/scene/loading/ObjectTemplate.h"
 
 #include "engine/assets/ContentFiles.h"
-#include "engine/scene/Blueprint.h"
 #include "engine/scene/Lifecycle.h"
+#include "engine/scene/loading/Blueprint.h"
 
 AssetRef<ObjectTemplate> ObjectTemplate::Load(const std::string& name) {
     const std::string stem = "templates/" + name;

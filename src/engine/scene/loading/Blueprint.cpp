@@ -1,4 +1,4 @@
-#include "engine/scene/Blueprint.h"
+#include "engine/scene/loading/Blueprint.h"
 
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/SceneComponent.h"

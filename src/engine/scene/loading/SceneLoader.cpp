@@ -1,10 +1,10 @@
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/loading/SceneLoader.h"
 
 #include "engine/assets/ContentFiles.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/scene/Blueprint.h"
 #include "engine/scene/Installer.h"
 #include "engine/scene/Lifecycle.h"
+#include "engine/scene/loading/Blueprint.h"
 
 AssetRef<SceneAsset> SceneAsset::Load(const std::string& name) {
     Value data = ContentFiles::Get().ReadJson("scenes/" + name + ".json");

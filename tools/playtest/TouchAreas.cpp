@@ -29,7 +29,8 @@ constexpr float DropReach = 100;
 bool Answers(const SceneObject& object) {
     return object.GetComponent<Pellimore::Inputs::IRaycastTarget>() || object.GetComponent<IPointerDownHandler>() ||
            object.GetComponent<IPointerClickHandler>() || object.GetComponent<IPotentialDragHandler>() ||
-           object.GetComponent<IBeginDragHandler>() || object.GetComponent<Cindergrove::Scripts::Interactions::DraggableObject>();
+           object.GetComponent<IBeginDragHandler>() ||
+           object.GetComponent<Cindergrove::Scripts::Interactions::DraggableObject>();
 }
 
 /// A pointer goes to the object hit or to its nearest ancestor that hears it.
@@ -169,8 +170,8 @@ std::vector<Touchable> FindTouchAreas() {
         Touchable area{.path = object->Path(), .kind = kind, .touch = touch.ToRect()};
         const bool interface = kind == Kind::Interface;
         area.picture = interface ? InterfacePicture(*object) : camera ? WorldPicture(*object, *camera) : Rect{};
-        area.cut = area.touch.x <= 0 || area.touch.y <= 0 || area.touch.Max().x >= size.x ||
-                   area.touch.Max().y >= size.y;
+        area.cut =
+            area.touch.x <= 0 || area.touch.y <= 0 || area.touch.Max().x >= size.x || area.touch.Max().y >= size.y;
         areas.push_back(std::move(area));
     }
     std::ranges::sort(areas, std::greater{}, [](const Touchable& area) { return area.touch.height; });
@@ -199,8 +200,8 @@ std::vector<std::string> DescribeTouchAreas(const std::vector<Touchable>& areas,
         if (IsTooLow(area)) marks += " low";
         if (area.cut) marks += " cut";
         lines.push_back(fmt::format("{} {}  {} {}  {}  {}{}", Percent(area.touch.height), Percent(area.picture.height),
-                                    Percent(area.touch.width), Percent(area.touch.y),
-                                    KindName(area.kind), area.path, marks));
+                                    Percent(area.touch.width), Percent(area.touch.y), KindName(area.kind), area.path,
+                                    marks));
     }
     return lines;
 }

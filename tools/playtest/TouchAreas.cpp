@@ -26,17 +26,22 @@ constexpr float WristStrip = 0.04f;
 constexpr float Reach = 500;
 constexpr float DropReach = 100;
 
-bool Answers(const SceneObject& object) {
-    return object.GetComponent<Pellimore::Inputs::IRaycastTarget>() || object.GetComponent<IPointerDownHandler>() ||
-           object.GetComponent<IPointerClickHandler>() || object.GetComponent<IPotentialDragHandler>() ||
-           object.GetComponent<IBeginDragHandler>() ||
+/// The scene's touches go to the object hit itself.
+bool TakesTouches(const SceneObject& object) {
+    return object.GetComponent<Pellimore::Inputs::IRaycastTarget>() ||
            object.GetComponent<Cindergrove::Scripts::Interactions::DraggableObject>();
 }
 
-/// A pointer goes to the object hit or to its nearest ancestor that hears it.
+bool HearsPointers(const SceneObject& object) {
+    return object.GetComponent<IPointerDownHandler>() || object.GetComponent<IPointerClickHandler>() ||
+           object.GetComponent<IPotentialDragHandler>() || object.GetComponent<IBeginDragHandler>();
+}
+
+/// What answers a finger on the object: the object itself, or else the nearest ancestor that hears pointers.
 Ref<SceneObject> Answerer(Ref<SceneObject> object) {
+    if (object && TakesTouches(*object)) return object;
     for (; object; object = object->GetTransform().Parent() ? &object->GetTransform().Parent()->GetObject() : nullptr) {
-        if (Answers(*object)) return object;
+        if (HearsPointers(*object)) return object;
     }
     return nullptr;
 }
@@ -48,10 +53,9 @@ struct Found {
 
 Found WhatIsUnder(Vec2 point, const Camera* camera) {
     if (const Ref<EventSystem> events = EventSystem::Current()) {
-        for (const PointerHit& hit : events->RaycastAll(point)) {
-            if (!hit.object->GetComponent<RectTransform>()) break;
-            return {Answerer(hit.object), Kind::Interface};
-        }
+        const std::vector<PointerHit> hits = events->RaycastAll(point);
+        const bool onInterface = !hits.empty() && hits.front().object->GetComponent<RectTransform>();
+        if (onInterface) return {Answerer(hits.front().object), Kind::Interface};
     }
     if (!camera) return {};
     const auto hit =

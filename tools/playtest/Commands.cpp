@@ -6,6 +6,8 @@
 #include "playtest/Dump.h"
 #include "playtest/PlayFailure.h"
 #include "playtest/Playthrough.h"
+#include "playtest/TouchAreas.h"
+#include "playtest/Words.h"
 
 namespace Playtest {
 namespace {
@@ -129,6 +131,27 @@ Command LoadTime(Words& words) {
     return [scene = words.Take("the scene")](Playthrough& game, Hand&) { game.PrintLoadTime(scene); };
 }
 
+/// Lists what fingers can touch now. With a share of the screen's height, fails if anything in view is smaller, no
+/// larger than its picture, or a control where wrists rest.
+Command TouchAreas(Words& words) {
+    std::optional<float> smallest;
+    if (!words.AtEnd()) {
+        const std::string given = words.Take("the smallest height");
+        smallest = ParseNumber(given);
+        if (!smallest || *smallest <= 0 || *smallest >= 1)
+            throw PlayFailure("'{}' is not a share of the screen", given);
+    }
+    return [=](Playthrough& game, Hand&) {
+        const std::vector<Touchable> areas = FindTouchAreas();
+        for (const std::string& line : DescribeTouchAreas(areas, smallest.value_or(SmallestTouch))) game.Print(line);
+        if (!smallest) return;
+        for (const Touchable& area : areas) {
+            if (IsTooSmall(area, *smallest)) throw PlayFailure("{} is too small to touch", area.path);
+            if (IsTooLow(area)) throw PlayFailure("{} is where wrists rest", area.path);
+        }
+    };
+}
+
 struct Verb {
     std::string_view name;
     std::string_view arguments;
@@ -155,6 +178,7 @@ constexpr Verb Verbs[] = {
     {"dump", "FILE.json", Dump},
     {"print", "OBJECT:Component.member", Print},
     {"stats", "", Stats},
+    {"touch-areas", "[SMALLEST]", TouchAreas},
     {"start-time", "", StartTime},
     {"load-time", "SCENE", LoadTime},
 };

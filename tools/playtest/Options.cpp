@@ -1,5 +1,7 @@
 #include "playtest/Options.h"
 
+#include <cstdio>
+
 #include <CLI/CLI.hpp>
 
 #include "app/ScreenSize.h"
@@ -8,6 +10,17 @@
 namespace Playtest {
 namespace {
 
+/// "left,right,bottom,top" in pixels, as a notched phone loses them.
+ScreenInsets ParseInsets(const std::string& text) {
+    ScreenInsets insets;
+    char end = 0;
+    const int read =
+        std::sscanf(text.c_str(), "%f,%f,%f,%f%c", &insets.left, &insets.right, &insets.bottom, &insets.top, &end);
+    const bool valid = read == 4 && insets.left >= 0 && insets.right >= 0 && insets.bottom >= 0 && insets.top >= 0;
+    if (!valid) throw CLI::ValidationError("--insets", "'" + text + "' is not left,right,bottom,top in pixels");
+    return insets;
+}
+
 void AddRunOptions(CLI::App& line, Options& options) {
     RuntimeSettings& runtime = options.app.runtime;
     const auto setSize = [&](const std::string& text) { runtime.screen.size = ParseScreenSize(text); };
@@ -15,6 +28,10 @@ void AddRunOptions(CLI::App& line, Options& options) {
 
     line.add_option("--scene", options.app.firstScene, "The scene to start in")->type_name("NAME");
     line.add_option_function<std::string>("--size", setSize, "The screen's size (1280x720)")->type_name("WxH");
+    line.add_option_function<std::string>(
+            "--insets", [&](const std::string& text) { runtime.screen.insets = ParseInsets(text); },
+            "Pixels lost to a notch or rounded corners along each edge (none)")
+        ->type_name("L,R,B,T");
     line.add_option("--seed", runtime.seed, "For the game's luck and the monkey's (1)");
     line.add_option("--fps", options.framesPerSecond, "Frames in a simulated second (60)")->check(CLI::Range(1, 1000));
     line.add_option("--data-dir", runtime.platform.dataFolder, "Keep saved data here (a fresh folder)")

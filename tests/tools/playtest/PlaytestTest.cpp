@@ -11,6 +11,7 @@ namespace {
 
 using testing::ContainsRegex;
 using testing::HasSubstr;
+using testing::Not;
 
 struct Outcome {
     int exitCode;
@@ -62,6 +63,20 @@ TEST(Playtest, AFailureNamesItsLineAndWhatWasSeen) {
         EXPECT_EQ(outcome.exitCode, 1) << script;
         EXPECT_THAT(outcome.errors, HasSubstr(complaint)) << script;
     }
+}
+
+TEST(Playtest, TouchAreasListWhatAFingerReachesAndJudgeItsHeight) {
+    const Outcome listed = Play("touch-areas");
+    EXPECT_EQ(listed.exitCode, 0) << listed.errors;
+    EXPECT_THAT(listed.output, ContainsRegex(" 20\\.8%  23\\.0%   20\\.8%  60\\.4%  world  /Ball\n"));
+    EXPECT_THAT(listed.output, ContainsRegex("ui     /Canvas/SafeArea/HideButton\n"));
+    EXPECT_THAT(listed.output, ContainsRegex("world  /LeftBell small\n"));
+    EXPECT_THAT(listed.output, ContainsRegex("world  /Wall cut\n"));
+    EXPECT_THAT(listed.output, Not(HasSubstr("/Prize")));
+
+    EXPECT_THAT(Play("touch-areas 0.14").errors, HasSubstr("is too small to touch"));
+    EXPECT_EQ(Play("touch-areas 0.1").errors, "");
+    EXPECT_THAT(Play("touch-areas 14").errors, HasSubstr("'14' is not a share of the screen"));
 }
 
 TEST(Playtest, AnAnnouncedErrorPasses) { EXPECT_EQ(Play("expect-error /Trap\ntap Trap").errors, ""); }

@@ -4,9 +4,9 @@
 
 #include "engine/input/Touchscreen.h"
 #include "engine/scene/Scene.h"
-#include "playtest/MemberPath.h"
 #include "playtest/Objects.h"
-#include "playtest/Target.h"
+#include "playtest/script/MemberPath.h"
+#include "playtest/script/Target.h"
 #include "support/GameTest.h"
 
 #if defined(__has_feature)

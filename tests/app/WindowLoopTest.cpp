@@ -8,9 +8,9 @@
 #include "engine/input/AppLifecycle.h"
 #include "engine/platform/Device.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "playtest/MemberPath.h"
-#include "playtest/Target.h"
 #include "playtest/TouchProbe.h"
+#include "playtest/script/MemberPath.h"
+#include "playtest/script/Target.h"
 #include "support/LogCapture.h"
 
 /// Without a session bus, the window library keeps the error that it was given. LeakSanitizer asks for this name.

@@ -13,7 +13,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
-#include "playtest/Target.h"
+#include "playtest/script/Target.h"
 #include "support/GameTest.h"
 
 using Cindergrove::ObjectPlacement::ObjectPlacementHUD;

@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "engine/input/Touchscreen.h"
-#include "playtest/Target.h"
+#include "playtest/script/Target.h"
 
 GameTest::GameTest(RuntimeSettings settings) : EngineTest(App::Configure(std::move(settings))) {}
 

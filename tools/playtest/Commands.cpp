@@ -2,12 +2,12 @@
 
 #include "engine/input/Keyboard.h"
 #include "engine/platform/Device.h"
-#include "playtest/Condition.h"
-#include "playtest/Dump.h"
-#include "playtest/PlayFailure.h"
 #include "playtest/Playthrough.h"
-#include "playtest/TouchAreas.h"
-#include "playtest/Words.h"
+#include "playtest/measure/Dump.h"
+#include "playtest/measure/TouchAreas.h"
+#include "playtest/script/Condition.h"
+#include "playtest/script/PlayFailure.h"
+#include "playtest/script/Words.h"
 
 namespace Playtest {
 namespace {

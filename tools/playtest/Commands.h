@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "playtest/Hand.h"
-#include "playtest/Words.h"
+#include "playtest/script/Words.h"
 
 namespace Playtest {
 

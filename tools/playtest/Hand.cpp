@@ -1,8 +1,8 @@
 #include "playtest/Hand.h"
 
 #include "engine/input/Touchscreen.h"
-#include "playtest/PlayFailure.h"
 #include "playtest/Playthrough.h"
+#include "playtest/script/PlayFailure.h"
 
 namespace Playtest {
 namespace {

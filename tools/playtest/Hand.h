@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "playtest/Target.h"
+#include "playtest/script/Target.h"
 
 namespace Playtest {
 

@@ -2,8 +2,8 @@
 
 #include "engine/scene/Scene.h"
 #include "input/IJourneyView.h"
-#include "playtest/MemberPath.h"
-#include "playtest/PlayFailure.h"
+#include "playtest/script/MemberPath.h"
+#include "playtest/script/PlayFailure.h"
 
 namespace Playtest {
 namespace {

@@ -12,9 +12,9 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
-#include "playtest/FrameTimes.h"
-#include "playtest/PlayFailure.h"
 #include "playtest/TouchProbe.h"
+#include "playtest/measure/FrameTimes.h"
+#include "playtest/script/PlayFailure.h"
 
 namespace Playtest {
 namespace {

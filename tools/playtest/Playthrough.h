@@ -4,10 +4,10 @@
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Window.h"
-#include "playtest/ErrorWatch.h"
 #include "playtest/LoopbackServer.h"
 #include "playtest/Monkey.h"
 #include "playtest/Options.h"
+#include "playtest/measure/ErrorWatch.h"
 
 namespace Playtest {
 

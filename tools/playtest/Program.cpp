@@ -4,9 +4,9 @@
 
 #include "engine/assets/ContentFiles.h"
 #include "engine/platform/Files.h"
-#include "playtest/PlayFailure.h"
 #include "playtest/Playthrough.h"
-#include "playtest/Script.h"
+#include "playtest/script/PlayFailure.h"
+#include "playtest/script/Script.h"
 
 namespace Playtest {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "playtest/MemberPath.h"
-#include "playtest/Words.h"
+#include "playtest/script/MemberPath.h"
+#include "playtest/script/Words.h"
 
 namespace Playtest {
 

@@ -1,9 +1,9 @@
-#include "playtest/Dump.h"
+#include "playtest/measure/Dump.h"
 
 #include <fstream>
 
 #include "engine/scene/Scene.h"
-#include "playtest/PlayFailure.h"
+#include "playtest/script/PlayFailure.h"
 
 namespace Playtest {
 namespace {

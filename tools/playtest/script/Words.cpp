@@ -1,9 +1,9 @@
-#include "playtest/Words.h"
+#include "playtest/script/Words.h"
 
 #include <charconv>
 #include <cmath>
 
-#include "playtest/PlayFailure.h"
+#include "playtest/script/PlayFailure.h"
 
 namespace Playtest {
 namespace {

@@ -1,4 +1,4 @@
-#include "playtest/TouchAreas.h"
+#include "playtest/measure/TouchAreas.h"
 
 #include <map>
 

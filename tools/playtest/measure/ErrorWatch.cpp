@@ -1,6 +1,6 @@
-#include "playtest/ErrorWatch.h"
+#include "playtest/measure/ErrorWatch.h"
 
-#include "playtest/PlayFailure.h"
+#include "playtest/script/PlayFailure.h"
 
 namespace Playtest {
 

@@ -1,4 +1,4 @@
-#include "playtest/Target.h"
+#include "playtest/script/Target.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
@@ -7,8 +7,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "playtest/Objects.h"
-#include "playtest/PlayFailure.h"
-#include "playtest/Words.h"
+#include "playtest/script/PlayFailure.h"
+#include "playtest/script/Words.h"
 
 namespace Playtest {
 namespace {

@@ -1,11 +1,11 @@
-#include "playtest/MemberPath.h"
+#include "playtest/script/MemberPath.h"
 
 #include <sstream>
 
 #include "engine/scene/ObjectPath.h"
 #include "playtest/Objects.h"
-#include "playtest/PlayFailure.h"
-#include "playtest/Words.h"
+#include "playtest/script/PlayFailure.h"
+#include "playtest/script/Words.h"
 
 namespace Playtest {
 namespace {

@@ -1,9 +1,9 @@
-#include "playtest/Condition.h"
+#include "playtest/script/Condition.h"
 
 #include "engine/scene/Scene.h"
 #include "playtest/Objects.h"
-#include "playtest/PlayFailure.h"
-#include "playtest/Target.h"
+#include "playtest/script/PlayFailure.h"
+#include "playtest/script/Target.h"
 
 namespace Playtest {
 namespace {

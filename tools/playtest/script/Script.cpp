@@ -1,9 +1,9 @@
-#include "playtest/Script.h"
+#include "playtest/script/Script.h"
 
 #include <istream>
 
-#include "playtest/PlayFailure.h"
 #include "playtest/Playthrough.h"
+#include "playtest/script/PlayFailure.h"
 
 namespace Playtest {
 namespace {

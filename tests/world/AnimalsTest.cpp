@@ -2,8 +2,10 @@
 
 #include "core/context/GameContext.h"
 #include "engine/animation/Animator.h"
+#include "engine/routines/Routines.h"
 #include "support/JourneyTest.h"
 #include "trains/stops/TrainStopCollider.h"
+#include "world/animals/AnimatorSteps.h"
 #include "world/animals/ChickenOnTrackInteraction.h"
 #include "world/animals/CowOnTrackInteraction.h"
 #include "world/animals/FieldAnimal.h"
@@ -67,6 +69,30 @@ TEST_F(AnimalsTest, AHensIdleLastsFiveSecondsOrFiveAndAHalfWithALookRound) {
     std::set<float> lengths;
     for (int each = 0; each < 40; ++each) lengths.insert(hen.PlayIdleSequence());
     EXPECT_EQ(lengths, (std::set<float>{5, 5.5f}));
+}
+
+// Nothing in the game starts the track animals' calls for attention, so the routine they share is tried here on the
+// real sheep.
+TEST_F(AnimalsTest, ACallForAttentionActsEveryEightSecondsButNotWhileBusy) {
+    LoadAnimals("- {from: animals/sheep-on-track}\n");
+    const Ref<Animator> ewe = Find<Animator>("Ewe");
+    bool busy = false;
+    bool acting = false;
+    Routines::Get().Start(CallForAttention(ewe, busy, acting, "Shake", 1, "Idle_Standing"), &Find("SheepOnTrack"));
+    StepSeconds(7.9f);
+    EXPECT_FALSE(acting);
+    StepSeconds(0.2f);
+    EXPECT_TRUE(acting);
+    EXPECT_TRUE(ewe->IsInState("Shake"));
+    StepSeconds(1);
+    EXPECT_FALSE(acting);
+    busy = true;
+    for (int check = 0; check < 20; ++check) {
+        StepSeconds(0.5f);
+        EXPECT_FALSE(acting);
+    }
+    busy = false;
+    EXPECT_TRUE(StepUntil([&] { return acting; }, 8.5f));
 }
 
 TEST_F(AnimalsTest, ATrackCowIgnoresTapsWhileSheWalksAndMoosOnceOff) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Animator.h"
+#include "engine/routines/TimedRoutine.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 
@@ -17,3 +18,8 @@ inline TweenSequence AppendWalkTo(TweenSequence sequence, Transform& walker, Vec
     return sequence.Append(Tweens::Rotate(walker, LookRotation({direction.x, 0, direction.z}), turnSeconds))
         .Join(Tweens::Move(walker, target, walkSeconds).SetEase(Ease::Linear));
 }
+
+/// Calls for a child's eye now and then: every eight seconds, unless `busy`, fires `action`, holds `acting` through
+/// its `actionSeconds` and settles back into `rest`. Run it as a routine of the component that owns the flags.
+TimedRoutine CallForAttention(Ref<Animator> animator, const bool& busy, bool& acting, AnimatorId action,
+                              float actionSeconds, AnimatorId rest);

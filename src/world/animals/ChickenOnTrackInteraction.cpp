@@ -28,8 +28,6 @@ void ChickenOnTrackInteraction::OnStarted() {
     StartRoutine(Idle());
 }
 
-void ChickenOnTrackInteraction::SetTrigger(AnimatorId trigger) const { animator->SetTrigger(trigger); }
-
 TimedRoutine ChickenOnTrackInteraction::Idle() {
     for (;;) {
         if (isWalking || isFlapping) {
@@ -66,20 +64,7 @@ void ChickenOnTrackInteraction::Trigger() {
 }
 
 TimedRoutine ChickenOnTrackInteraction::CallToAction() {
-    constexpr float FirstWait = 8, Pause = 8;
-    co_await Seconds(FirstWait);
-    for (;;) {
-        if (isWalking) {
-            co_await Seconds(Pause);
-            continue;
-        }
-        isFlapping = true;
-        SetTrigger(Flapping);
-        co_await Seconds(FlapSeconds);
-        SetTrigger(IdleStanding);
-        isFlapping = false;
-        co_await Seconds(Pause);  // a flap and a rest, 9.383 s in all
-    }
+    return CallForAttention(animator, isWalking, isFlapping, Flapping, FlapSeconds, IdleStanding);
 }
 
 }  // namespace Cindergrove

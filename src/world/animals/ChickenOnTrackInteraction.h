@@ -30,7 +30,6 @@ private:
     TimedRoutine Idle();
     /// Flaps now and then, to draw a child's eye. Nothing starts it.
     TimedRoutine CallToAction();
-    void SetTrigger(AnimatorId trigger) const;
     TweenSequence Fire(TweenSequence sequence, AnimatorId trigger) const {
         return AppendTrigger(sequence, *this, animator, trigger);
     }

@@ -66,20 +66,7 @@ TimedRoutine SheepOnTrackInteraction::Idle() {
 }
 
 TimedRoutine SheepOnTrackInteraction::CallToAction() {
-    constexpr float FirstWait = 8, Pause = 8;
-    co_await Seconds(FirstWait);
-    for (;;) {
-        if (isWalking) {
-            co_await Seconds(Pause);
-            continue;
-        }
-        isShaking = true;
-        animator->SetTrigger(Shake);
-        co_await Seconds(ShakeSeconds);
-        animator->SetTrigger(IdleStanding);
-        isShaking = false;
-        co_await Seconds(Pause);  // a shake and a rest, 9 s in all
-    }
+    return CallForAttention(animator, isWalking, isShaking, Shake, ShakeSeconds, IdleStanding);
 }
 
 }  // namespace Cindergrove

@@ -58,9 +58,7 @@ void SpawnBubblesOverObjectInteraction::OnCreated() {
         interactiveObject->Pressed().AddListener(Action<>{this, &SpawnBubblesOverObjectInteraction::Pressed});
         interactiveObject->Released().AddListener(Action<>{this, &SpawnBubblesOverObjectInteraction::Released});
     }
-    const Action<> trigger(this, &InteractionBase::Trigger);
-    if (incidentalStartedTrigger) incidentalStartedTrigger->Started().AddListener(trigger);
-    if (incidentalFinshedTrigger) incidentalFinshedTrigger->Finished().AddListener(trigger);
+    ListenToOtherInteractions();
     brushBoxCollider = GetComponent<Collider>();
 }
 

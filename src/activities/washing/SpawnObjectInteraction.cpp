@@ -30,9 +30,7 @@ void SpawnObjectInteraction::OnCreated() {
         interactiveObject->Pressed().AddListener(Action<>{this, &SpawnObjectInteraction::Pressed});
         interactiveObject->Released().AddListener(Action<>{this, &SpawnObjectInteraction::Released});
     }
-    const Action<> trigger(this, &InteractionBase::Trigger);
-    if (incidentalStartedTrigger) incidentalStartedTrigger->Started().AddListener(trigger);
-    if (incidentalFinshedTrigger) incidentalFinshedTrigger->Finished().AddListener(trigger);
+    ListenToOtherInteractions();
 }
 
 void SpawnObjectInteraction::Pressed() {

@@ -15,6 +15,11 @@ void InteractionBase::OnCreated() {
     const Action<> trigger(this, &InteractionBase::Trigger);
     if (interactiveObject) interactiveObject->Tapped().AddListener(trigger);
     if (colliderTriggerObject) colliderTriggerObject->ColliderEntered().AddListener(trigger);
+    ListenToOtherInteractions();
+}
+
+void InteractionBase::ListenToOtherInteractions() {
+    const Action<> trigger(this, &InteractionBase::Trigger);
     if (incidentalStartedTrigger) incidentalStartedTrigger->Started().AddListener(trigger);
     if (incidentalFinshedTrigger) incidentalFinshedTrigger->Finished().AddListener(trigger);
 }

@@ -20,6 +20,8 @@ public:
 protected:
     /// Wires the sources below to `Trigger`. An override that does not call it has none.
     void OnCreated() override;
+    /// The part of that wiring for other interactions' `Started` and `Finished`, for an override that keeps only it.
+    void ListenToOtherInteractions();
 
     EventSlot<> started;
     EventSlot<> finished;

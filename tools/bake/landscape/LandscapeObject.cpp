@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "bake/landscape/GroundModels.h"
+#include "bake/landscape/ground/GroundModels.h"
 #include "bake/models/mesh/GlbWriter.h"
 
 namespace Bake::Landscape {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bake/landscape/GroundLattice.h"
-#include "bake/landscape/LandscapePlan.h"
+#include "bake/landscape/ground/GroundLattice.h"
+#include "bake/landscape/plan/LandscapePlan.h"
 #include "bake/scenes/SceneTree.h"
 
 namespace Bake::Landscape {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bake/landscape/ModelShapes.h"
-#include "bake/landscape/Terrain.h"
+#include "bake/landscape/ground/Terrain.h"
 
 namespace Bake::Landscape {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "bake/landscape/RailLine.h"
-#include "bake/landscape/Region.h"
-#include "bake/landscape/Style.h"
+#include "bake/landscape/plan/RailLine.h"
+#include "bake/landscape/plan/Region.h"
+#include "bake/landscape/plan/Style.h"
 
 namespace Bake::Landscape {
 

@@ -1,4 +1,4 @@
-#include "bake/landscape/Terrain.h"
+#include "bake/landscape/ground/Terrain.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "bake/landscape/Extent.h"
+#include "bake/landscape/plan/Extent.h"
 
 namespace Bake::Landscape {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bake/landscape/GroundSample.h"
-#include "bake/landscape/LandscapePlan.h"
+#include "bake/landscape/ground/GroundSample.h"
+#include "bake/landscape/plan/LandscapePlan.h"
 
 namespace Bake::Landscape {
 

@@ -1,4 +1,4 @@
-#include "bake/landscape/Region.h"
+#include "bake/landscape/plan/Region.h"
 
 namespace Bake::Landscape {
 

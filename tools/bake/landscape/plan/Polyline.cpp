@@ -1,8 +1,8 @@
-#include "bake/landscape/Polyline.h"
+#include "bake/landscape/plan/Polyline.h"
 
 #include <algorithm>
 
-#include "bake/landscape/Extent.h"
+#include "bake/landscape/plan/Extent.h"
 
 namespace Bake::Landscape {
 

@@ -1,4 +1,4 @@
-#include "bake/landscape/RailLine.h"
+#include "bake/landscape/plan/RailLine.h"
 
 namespace Bake::Landscape {
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "bake/landscape/Extent.h"
-#include "bake/landscape/GroundSample.h"
+#include "bake/landscape/ground/GroundSample.h"
+#include "bake/landscape/plan/Extent.h"
 
 namespace Bake::Landscape {
 

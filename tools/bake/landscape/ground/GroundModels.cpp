@@ -1,4 +1,4 @@
-#include "bake/landscape/GroundModels.h"
+#include "bake/landscape/ground/GroundModels.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bake/landscape/GroundLattice.h"
+#include "bake/landscape/ground/GroundLattice.h"
 #include "bake/models/mesh/Model.h"
 
 namespace Bake::Landscape {

@@ -1,4 +1,4 @@
-#include "bake/landscape/LandscapePlan.h"
+#include "bake/landscape/plan/LandscapePlan.h"
 
 namespace Bake::Landscape {
 

@@ -1,6 +1,6 @@
-#include "bake/landscape/Style.h"
+#include "bake/landscape/plan/Style.h"
 
-#include "bake/landscape/Region.h"
+#include "bake/landscape/plan/Region.h"
 
 namespace Bake::Landscape {
 

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "bake/frame/Yaml.h"
-#include "bake/landscape/Extent.h"
-#include "bake/landscape/Polyline.h"
+#include "bake/landscape/plan/Extent.h"
+#include "bake/landscape/plan/Polyline.h"
 
 namespace Bake::Landscape {
 

@@ -1,4 +1,4 @@
-#include "bake/landscape/GroundLattice.h"
+#include "bake/landscape/ground/GroundLattice.h"
 
 #include "bake/frame/Parallel.h"
 

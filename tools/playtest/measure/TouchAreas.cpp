@@ -11,9 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Image.h"
-#include "input/dragging/DraggableObject.h"
 #include "input/dragging/IContainer.h"
-#include "input/touch/InteractiveObject.h"
+#include "input/touch/InputRaycastService.h"
 
 namespace Playtest {
 namespace {
@@ -26,20 +25,16 @@ constexpr float WristStrip = 0.04f;
 constexpr float Reach = 500;
 constexpr float DropReach = 100;
 
-/// The scene's touches go to the object hit itself.
-bool TakesTouches(const SceneObject& object) {
-    return object.GetComponent<Pellimore::Inputs::IRaycastTarget>() ||
-           object.GetComponent<Cindergrove::Scripts::Interactions::DraggableObject>();
-}
-
 bool HearsPointers(const SceneObject& object) {
     return object.GetComponent<IPointerDownHandler>() || object.GetComponent<IPointerClickHandler>() ||
            object.GetComponent<IPotentialDragHandler>() || object.GetComponent<IBeginDragHandler>();
 }
 
-/// What answers a finger on the object: the object itself, or else the nearest ancestor that hears pointers.
+/// What answers a finger on the object: whom the scene's touches take it for, or else the nearest ancestor that hears
+/// pointers.
 Ref<SceneObject> Answerer(Ref<SceneObject> object) {
-    if (object && TakesTouches(*object)) return object;
+    const Ref<SceneObject> touched = object ? Pellimore::Inputs::TouchedObject(object) : nullptr;
+    if (touched && Pellimore::Inputs::ListensToTouches(*touched)) return touched;
     for (; object; object = object->GetTransform().Parent() ? &object->GetTransform().Parent()->GetObject() : nullptr) {
         if (HearsPointers(*object)) return object;
     }

@@ -128,36 +128,6 @@ TEST_F(MultiTouchTest, TheInterfaceShieldsTheScene) {
     EXPECT_THAT(heard, testing::Contains("Wall tap"));
 }
 
-TEST_F(MultiTouchTest, ATouchGoesUpToTheNearestObjectThatListens) {
-    // A small body, whose touch area is a larger zone two levels down; a listener of its own inside that; and a zone
-    // with no listener anywhere above it.
-    Stage(R"(
-- name: Case
-  position: [0, -6, 0]
-  components: {SphereCollider: {radius: 0.2}, RigidBody: {isKinematic: true}, InteractiveObject: {}}
-  children:
-    - name: Grip
-      children:
-        - {name: Reach, layer: TapArea3D, components: {BoxCollider: {isTrigger: true, size: [6, 3, 1]}}}
-        - {name: Tag, position: [2, 0, -1], components: {SphereCollider: {radius: 0.4}, InteractiveObject: {}}}
-- {name: Lone, position: [0, 6, 0], components: {BoxCollider: {size: [4, 2, 1]}}}
-)");
-    touch = Find<MultiTouchInputService>("MultiTouchInputService");
-    ListenTo("Case");
-    ListenTo("Tag");
-    std::vector<std::string> targets;
-    touch->TargetTapped().AddListener(
-        Action<Ref<SceneObject>>(Unowned([&](Ref<SceneObject> object) { targets.push_back(object->Name()); })));
-
-    TapAt({-2.5f, -6, 0});
-    EXPECT_EQ(TakeHeard(), (Heard{"Case press", "Case drag", "Case release", "Case tap"}));
-    TapAt(PlaceOf("Tag"));
-    EXPECT_EQ(TakeHeard(), (Heard{"Tag press", "Tag drag", "Tag release", "Tag tap"}));
-    TapAt({1.5f, 6, 0});
-    EXPECT_EQ(TakeHeard(), Heard{});
-    EXPECT_EQ(targets, (std::vector<std::string>{"Case", "Tag", "Lone"}));
-}
-
 TEST_F(MultiTouchTest, AnObjectDestroyedUnderTheFingerIsForgotten) {
     Listen(touch->TargetTapped(), "target");
     Listen(touch->Tapped(), "tap");

@@ -6,7 +6,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/RectTransform.h"
-#include "input/dragging/DraggableObject.h"
 #include "input/touch/InteractiveObject.h"
 
 namespace Pellimore::Inputs {
@@ -22,20 +21,6 @@ void TellTargets(Ref<SceneObject> object, Tell tell) {
 }
 
 }  // namespace
-
-bool ListensToTouches(const SceneObject& object) {
-    return object.GetComponent<IRaycastTarget>() ||
-           object.GetComponent<Cindergrove::Scripts::Interactions::DraggableObject>();
-}
-
-Ref<SceneObject> TouchedObject(Ref<SceneObject> hit) {
-    for (Ref<SceneObject> each = hit; each;) {
-        if (ListensToTouches(*each)) return each;
-        const Ref<Transform> parent = each->GetTransform().Parent();
-        each = parent ? &parent->GetObject() : nullptr;
-    }
-    return hit;
-}
 
 InputRaycastService::InputRaycastService(IInputGestureService& inputGestureService) {
     // With the touch as their argument, so that they keep their place ahead of all later typed listeners.
@@ -75,7 +60,7 @@ void InputRaycastService::HandlePressed(const TouchPtr& touch) {
 
     const auto hit =
         IsCovered(touch->currentPosition) ? std::nullopt : Physics::Raycast(ray, rayLength, hittableLayers);
-    const Ref<SceneObject> object = hit ? TouchedObject(&hit->collider->GetObject()) : nullptr;
+    const Ref<SceneObject> object = hit ? &hit->collider->GetObject() : nullptr;
     if (object) onRaycastPressed.Trigger(object);
     TellTargets(object, [&](IRaycastTarget& target) {
         target.OnPressed();

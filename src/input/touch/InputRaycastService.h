@@ -25,13 +25,6 @@ public:
     virtual void ForceCurrentObject(Ref<SceneObject> gameObject, int touchID) = 0;
 };
 
-/// It carries an `IRaycastTarget` or is a dragged item.
-bool ListensToTouches(const SceneObject& object);
-/// Whom a touch on the collider of `hit` is for: the nearest object, from `hit` up through its parents, that listens
-/// to touches. So a collider on a child can give a small thing a
-/// larger touch area than its body. When none listens, `hit` itself, whose touches still raise the object events.
-Ref<SceneObject> TouchedObject(Ref<SceneObject> hit);
-
 /// Finds the object under each touch-down, and turns the gestures that follow into events about it.
 /// It remembers one object for all fingers together: that of the latest touch-down.
 class InputRaycastService : public Object, public IInputRaycastService {

@@ -11,8 +11,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Image.h"
+#include "input/dragging/DraggableObject.h"
 #include "input/dragging/IContainer.h"
-#include "input/touch/InputRaycastService.h"
+#include "input/touch/InteractiveObject.h"
 
 namespace Playtest {
 namespace {
@@ -25,18 +26,25 @@ constexpr float WristStrip = 0.04f;
 constexpr float Reach = 500;
 constexpr float DropReach = 100;
 
-bool HearsPointers(const SceneObject& object) {
-    return object.GetComponent<IPointerDownHandler>() || object.GetComponent<IPointerClickHandler>() ||
-           object.GetComponent<IPotentialDragHandler>() || object.GetComponent<IBeginDragHandler>();
+/// The scene's touches go to the object hit itself.
+bool TakesTouches(const SceneObject& object) {
+    return object.GetComponent<Pellimore::Inputs::IRaycastTarget>() ||
+           object.GetComponent<Cindergrove::Scripts::Interactions::DraggableObject>();
 }
 
-/// What answers a finger on the object: whom the scene's touches take it for, or else the nearest ancestor that hears
-/// pointers.
+/// Pointer events go up to the nearest handler, and a drag to the nearest dragged item.
+bool AnswersFromBelow(const SceneObject& object) {
+    return object.GetComponent<IPointerDownHandler>() || object.GetComponent<IPointerClickHandler>() ||
+           object.GetComponent<IPotentialDragHandler>() || object.GetComponent<IBeginDragHandler>() ||
+           object.GetComponent<Cindergrove::Scripts::Interactions::DraggableObject>();
+}
+
+/// What answers a finger on the object: the object itself, or else the nearest ancestor that hears pointers or is an
+/// item to drag.
 Ref<SceneObject> Answerer(Ref<SceneObject> object) {
-    const Ref<SceneObject> touched = object ? Pellimore::Inputs::TouchedObject(object) : nullptr;
-    if (touched && Pellimore::Inputs::ListensToTouches(*touched)) return touched;
+    if (object && TakesTouches(*object)) return object;
     for (; object; object = object->GetTransform().Parent() ? &object->GetTransform().Parent()->GetObject() : nullptr) {
-        if (HearsPointers(*object)) return object;
+        if (AnswersFromBelow(*object)) return object;
     }
     return nullptr;
 }

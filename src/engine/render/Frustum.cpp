@@ -24,3 +24,13 @@ bool Frustum::Touches(const Bounds& box) const {
         return plane.SignedDistance(center) >= -Dot(extents, glm::abs(plane.normal));
     });
 }
+
+bool Frustum::Touches(const Bounds& box, const Mat4& placement) const {
+    if (box.IsEmpty()) return false;
+    const Vec3 center = TransformPoint(placement, box.Center());
+    const Mat3 axes(placement);
+    const Vec3 extents = box.Extents();
+    return std::ranges::all_of(planes, [&](const Plane& plane) {
+        return plane.SignedDistance(center) >= -Dot(extents, glm::abs(glm::transpose(axes) * plane.normal));
+    });
+}

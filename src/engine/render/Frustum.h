@@ -14,6 +14,8 @@ struct Frustum {
     // These two may also say yes for something that is just outside a corner.
     bool Touches(Vec3 center, float radius) const;
     bool Touches(const Bounds& box) const;
+    /// `box` as `placement` turns and moves it, without first widening it to a box along the axes.
+    bool Touches(const Bounds& box, const Mat4& placement) const;
 
     std::array<Plane, 6> planes;  ///< Left, right, bottom, top, near and far, all facing inwards.
 };

@@ -35,6 +35,19 @@ TEST_F(CameraTest, FieldOfViewIsVerticalAndXRunsRight) {
     EXPECT_THAT(Camera::Main()->WorldToScreenPoint({5, 5, 5}), IsNear(Vec3(640 + 360, 720, 5)));
 }
 
+// A plank lying beside the right edge of the view, parallel to it: the box along the axes round it would reach in.
+TEST_F(CameraTest, ATurnedBoxIsSeenOnlyWhenItReachesIntoTheView) {
+    LoadScene("[{name: Eye, components: {Camera: {fieldOfView: 90}}}]");
+    const Frustum frustum = Find<Camera>("Eye")->GetFrustum();
+    const Bounds plank = Bounds::FromCenter({}, {4, 0.2f, 0.2f});
+    const Quat alongTheEdge = FromToRotation(Axis::Right, Normalized(Vec3(1, 0, 1)));
+    for (const auto& [x, seen] : {std::pair(19.5f, false), std::pair(17.0f, true)}) {
+        const Mat4 placement = ComposeMatrix({x, 0, 10}, alongTheEdge, Vec3(1));
+        EXPECT_EQ(frustum.Touches(plank, placement), seen) << x;
+        EXPECT_TRUE(frustum.Touches(plank.Transformed(placement))) << x;
+    }
+}
+
 struct EarlyBird : SceneComponent {
     void OnCreated() override { found = Camera::Main(); }
     Ref<Camera> found;

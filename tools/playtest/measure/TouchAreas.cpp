@@ -32,16 +32,19 @@ bool TakesTouches(const SceneObject& object) {
            object.GetComponent<Cindergrove::Scripts::Interactions::DraggableObject>();
 }
 
-bool HearsPointers(const SceneObject& object) {
+/// Pointer events go up to the nearest handler, and a drag to the nearest dragged item.
+bool AnswersFromBelow(const SceneObject& object) {
     return object.GetComponent<IPointerDownHandler>() || object.GetComponent<IPointerClickHandler>() ||
-           object.GetComponent<IPotentialDragHandler>() || object.GetComponent<IBeginDragHandler>();
+           object.GetComponent<IPotentialDragHandler>() || object.GetComponent<IBeginDragHandler>() ||
+           object.GetComponent<Cindergrove::Scripts::Interactions::DraggableObject>();
 }
 
-/// What answers a finger on the object: the object itself, or else the nearest ancestor that hears pointers.
+/// What answers a finger on the object: the object itself, or else the nearest ancestor that hears pointers or is an
+/// item to drag.
 Ref<SceneObject> Answerer(Ref<SceneObject> object) {
     if (object && TakesTouches(*object)) return object;
     for (; object; object = object->GetTransform().Parent() ? &object->GetTransform().Parent()->GetObject() : nullptr) {
-        if (HearsPointers(*object)) return object;
+        if (AnswersFromBelow(*object)) return object;
     }
     return nullptr;
 }

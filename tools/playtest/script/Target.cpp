@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "input/attach/AttachPoint.h"
 #include "playtest/Objects.h"
 #include "playtest/script/PlayFailure.h"
 #include "playtest/script/Words.h"
@@ -22,6 +23,8 @@ std::optional<Vec2> ParseFraction(std::string_view text) {
 }
 
 Vec3 MiddleOf(const SceneObject& object) {
+    // What a point holds may be the very thing that a finger is bringing there, and would draw the finger after it.
+    if (object.GetComponent<AttachPoint>()) return object.GetTransform().Position();
     if (const auto collider = object.GetComponent<Collider>()) return collider->GetBounds().Center();
     if (const auto renderer = object.GetComponent<Renderer>()) return renderer->WorldBounds().Center();
     if (const auto collider = object.GetComponentInChildren<Collider>()) return collider->GetBounds().Center();

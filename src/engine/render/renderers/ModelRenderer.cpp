@@ -72,7 +72,7 @@ void ModelRenderer::Collect(DrawList& list) {
 /// Parts that are hidden or out of view split a section's draw, and so cost nothing.
 void ModelRenderer::CollectSection(DrawList& list, const ModelSection& section, const Pose& pose) const {
     const auto isSeen = [&](const ModelPiece& piece) {
-        return pose.shown[piece.part] && list.GetFrustum().Touches(piece.bounds.Transformed(pose.matrices[piece.part]));
+        return pose.shown[piece.part] && list.GetFrustum().Touches(piece.bounds, pose.matrices[piece.part]);
     };
     const auto end = section.pieces.end();
     for (auto first = std::find_if(section.pieces.begin(), end, isSeen); first != end;) {

@@ -174,6 +174,8 @@ TEST_F(LandscapeTest, MistakesNameTheirLine) {
          "Land.yaml:4: there is no model 'yak'"},
         {"landscape:\n  x: [0, 8]\n  zones: [{style: plain}]\n  props: [{model: yak, at: [1, 1]}]",
          "Land.yaml:4: there is no model 'yak'"},
+        {"landscape:\n  x: [0, 8]\n  zones: [{style: plain}]\n  paths: [{at: [4, 4], size: 2, colors: [806040]}]",
+         "Land.yaml:4: expected a dark and a light colour"},
         {"objects:\n  - {rails: [[0, 0, 0]]}", "Land.yaml:2: rails need two points"},
         {"objects:\n  - {position: [1, 0, 0], rails: [[0, 0, 0], [9, 0, 0]]}",
          "Land.yaml:2: an object with rails must"},

@@ -155,7 +155,10 @@ Vec3 Terrain::NormalAt(Vec2 point, float height) const {
 Coat Terrain::SoilAt(Vec2 point, const Shape& shape, const GroundColors& colors) const {
     Coat soil{Region::Reach, colors.bed};
     for (const Water& water : plan.waters) Paint(soil, water.region.DistanceTo(point) - water.shoreWidth, colors.shore);
-    for (const Path& path : plan.paths) Paint(soil, path.region.DistanceTo(point), path.color.value_or(colors.path));
+    for (const Path& path : plan.paths) {
+        const Vec3 color = path.colors ? path.colors->At(plan.extent.Pattern(point)) : path.color.value_or(colors.path);
+        Paint(soil, path.region.DistanceTo(point), color);
+    }
     Paint(soil, shape.railDistance - RailLine::BedHalfWidth, colors.bed);
     return soil;
 }

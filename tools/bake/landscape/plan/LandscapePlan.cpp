@@ -83,8 +83,9 @@ void ReadRegions(Job& job, const Yaml& yaml, LandscapePlan& plan) {
         plan.waters.push_back({{water, plan.extent, {"y", "shore"}}, ReadHeight(water), water["shore"].Or(0.25f)});
     }
     for (const Yaml& path : yaml["paths"].Items()) {
-        plan.paths.push_back({{path, plan.extent, {"color"}}});
+        plan.paths.push_back({{path, plan.extent, {"color", "colors"}}});
         if (path["color"]) plan.paths.back().color = ReadPaint(job, path["color"]);
+        if (path["colors"]) plan.paths.back().colors = Ramp::Read(job, path["colors"]);
     }
     for (const Yaml& clearing : yaml["clear"].Items()) plan.clearings.emplace_back(clearing, plan.extent);
 }

@@ -36,6 +36,7 @@ struct Water {
 struct Path {
     Region region;
     std::optional<Vec3> color;
+    std::optional<Ramp> colors;  ///< Mottled between the two by the ground's pattern, in place of one colour.
 };
 
 /// One model, stood somewhere.

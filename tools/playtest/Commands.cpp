@@ -1,5 +1,7 @@
 #include "playtest/Commands.h"
 
+#include <algorithm>
+
 #include "engine/input/Keyboard.h"
 #include "engine/platform/Device.h"
 #include "playtest/Playthrough.h"
@@ -131,8 +133,15 @@ Command LoadTime(Words& words) {
     return [scene = words.Take("the scene")](Playthrough& game, Hand&) { game.PrintLoadTime(scene); };
 }
 
+/// Whether the touch area is the named object's: its path, or the last names of its path.
+bool IsNamed(const Touchable& area, const std::string& name) {
+    const std::string tail = "/" + name;
+    return area.path == name || area.path.ends_with(tail);
+}
+
 /// Lists what fingers can touch now. With a share of the screen's height, fails if anything in view is smaller, no
-/// larger than its picture, or a control where wrists rest.
+/// larger than its picture, or a control where wrists rest. Names after the share judge only those objects, and each
+/// must be in view and at least as wide, not hidden behind something else.
 Command TouchAreas(Words& words) {
     std::optional<float> smallest;
     if (!words.AtEnd()) {
@@ -141,12 +150,20 @@ Command TouchAreas(Words& words) {
         if (!smallest || *smallest <= 0 || *smallest >= 1)
             throw PlayFailure("'{}' is not a share of the screen", given);
     }
+    const std::vector<std::string> names = words.TakeRest();
     return [=](Playthrough& game, Hand&) {
         const std::vector<Touchable> areas = FindTouchAreas();
         for (const std::string& line : DescribeTouchAreas(areas, smallest.value_or(SmallestTouch))) game.Print(line);
         if (!smallest) return;
+        for (const std::string& name : names)
+            if (std::ranges::none_of(areas, [&](const Touchable& area) { return IsNamed(area, name); }))
+                throw PlayFailure("{} cannot be touched", name);
         for (const Touchable& area : areas) {
+            if (!names.empty() &&
+                std::ranges::none_of(names, [&](const std::string& name) { return IsNamed(area, name); }))
+                continue;
             if (IsTooSmall(area, *smallest)) throw PlayFailure("{} is too small to touch", area.path);
+            if (!names.empty() && IsMostlyHidden(area, *smallest)) throw PlayFailure("{} is mostly hidden", area.path);
             if (IsTooLow(area)) throw PlayFailure("{} is where wrists rest", area.path);
         }
     };
@@ -178,7 +195,7 @@ constexpr Verb Verbs[] = {
     {"dump", "FILE.json", Dump},
     {"print", "OBJECT:Component.member", Print},
     {"stats", "", Stats},
-    {"touch-areas", "[SMALLEST]", TouchAreas},
+    {"touch-areas", "[SMALLEST [NAME...]]", TouchAreas},
     {"start-time", "", StartTime},
     {"load-time", "SCENE", LoadTime},
 };

@@ -77,6 +77,11 @@ TEST(Playtest, TouchAreasListWhatAFingerReachesAndJudgeItsHeight) {
     EXPECT_THAT(Play("touch-areas 0.14").errors, HasSubstr("is too small to touch"));
     EXPECT_EQ(Play("touch-areas 0.1").errors, "");
     EXPECT_THAT(Play("touch-areas 14").errors, HasSubstr("'14' is not a share of the screen"));
+
+    // Named objects are judged alone, and must be in view.
+    EXPECT_EQ(Play("touch-areas 0.14 Ball").errors, "");
+    EXPECT_THAT(Play("touch-areas 0.14 Ball LeftBell").errors, HasSubstr("/LeftBell is too small to touch"));
+    EXPECT_THAT(Play("touch-areas 0.14 Prize").errors, HasSubstr("Prize cannot be touched"));
 }
 
 TEST(Playtest, AnAnnouncedErrorPasses) { EXPECT_EQ(Play("expect-error /Trap\ntap Trap").errors, ""); }

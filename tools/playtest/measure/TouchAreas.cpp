@@ -200,6 +200,10 @@ bool IsTooLow(const Touchable& area) {
     return area.kind == Kind::Interface && (area.touch.y < WristStrip * Screen::Size().y || outsideSafe);
 }
 
+bool IsMostlyHidden(const Touchable& area, float smallest) {
+    return !area.cut && area.touch.width < smallest * Screen::Size().y;
+}
+
 std::vector<std::string> DescribeTouchAreas(const std::vector<Touchable>& areas, float smallest) {
     std::vector<std::string> lines{"touch  picture  width  bottom  kind   path"};
     for (const Touchable& area : areas) {

@@ -39,4 +39,8 @@ std::vector<std::string> DescribeTouchAreas(const std::vector<Touchable>& areas,
 bool IsTooSmall(const Touchable& area, float smallest);
 bool IsTooLow(const Touchable& area);
 
+/// Whether so little of it shows round what stands in front that a finger finds only a sliver, narrower than
+/// `smallest` of the screen's height.
+bool IsMostlyHidden(const Touchable& area, float smallest);
+
 }  // namespace Playtest

@@ -1,6 +1,7 @@
 #include "input/TouchTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "input/attach/LentTouchArea.h"
 #include "input/attach/PropPoints.h"
 #include "input/composable/TransformOperators.h"
 #include "input/composable/Triggers.h"
@@ -31,5 +32,5 @@ void RegisterTouchTypes(TypeRegistry& types) {
     types.Add<SimpleRotator, PunchPosition, PunchRotation, PunchScale>();
     types.Add<TweenPosition, TweenRotation, TweenScale, PingPongRotation>();
     types.Add<ActivateFromList, OnEnableEditorEvent, OnTapEditorEvent, OnTimerEditorEvent>();
-    types.Add<AttachPoint, CartAttachPoint, AttachPointGroup, PropAttachPoint, PropHoldPoint>();
+    types.Add<AttachPoint, CartAttachPoint, AttachPointGroup, PropAttachPoint, PropHoldPoint, LentTouchArea>();
 }

@@ -1,4 +1,5 @@
 #include "input/attach/AttachPointSearches.h"
+#include "input/attach/LentTouchArea.h"
 #include "input/attach/PropPoints.h"
 #include "support/FingerTest.h"
 
@@ -36,6 +37,12 @@ protected:
   components: {AttachPoint: {attachedItem: Hung}}
   children:
     - {name: Hung, position: [1, 1, 1], components: {Parcel: {}}}
+- name: Peg
+  position: [0, 3, 0]
+  components: {AttachPoint: {attachedItem: OnPeg}}
+  children:
+    - {name: OnPeg, components: {Parcel: {}}}
+    - {name: Reach, position: [0, 0.5, 0], components: {BoxCollider: {isTrigger: true}, LentTouchArea: {}}}
 )");
         a = Find<Parcel>("A");
         b = Find<Parcel>("B");
@@ -87,6 +94,29 @@ TEST_F(AttachPointTest, AnItemAttachedFromTheStartIsPlacedAndHasNoParentToReturn
     EXPECT_THAT(PlaceOf("Hung"), IsNear(PlaceOf("Hook")));
     Find<Parcel>("Hung")->Detach();
     EXPECT_FALSE(Find("Hung").GetTransform().Parent());
+}
+
+TEST_F(AttachPointTest, APegLendsItsTouchAreaToWhatItHoldsAndTakesItBackWhenThatGoes) {
+    const Ref<AttachPoint> peg = Find<AttachPoint>("Peg");
+    const Ref<LentTouchArea> area = Find<LentTouchArea>("Reach");
+    const Transform& reach = area->GetTransform();
+    const Vec3 place = PlaceOf("Peg") + Vec3(0, 0.5, 0);
+    EXPECT_EQ(reach.Parent(), &Find("OnPeg").GetTransform());
+
+    Find<Parcel>("OnPeg")->Detach();
+    EXPECT_EQ(reach.Parent(), &peg->GetTransform());
+    EXPECT_FALSE(area->Holder());
+    peg->Attach(a);
+    EXPECT_EQ(reach.Parent(), &a->GetTransform());
+    EXPECT_EQ(area->Holder(), Ref<IAttachable>(a));
+    EXPECT_THAT(reach.Position(), IsNear(place));
+
+    // It stays at the peg when the item goes on elsewhere.
+    a->Detach();
+    seat->Attach(a);
+    EXPECT_EQ(reach.Parent(), &peg->GetTransform());
+    EXPECT_THAT(reach.Position(), IsNear(place));
+    EXPECT_EQ(a->GetTransform().ChildCount(), 0);
 }
 
 TEST_F(AttachPointTest, SearchesRespectReachAndOccupants) {

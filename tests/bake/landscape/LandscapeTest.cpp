@@ -6,6 +6,7 @@
 #include "bake/frame/Files.h"
 #include "bake/landscape/GroundShadows.h"
 #include "bake/models/shapes/Slabs.h"
+#include "support/Near.h"
 
 namespace Bake::Landscape {
 namespace {
@@ -125,6 +126,56 @@ objects:
     }
     EXPECT_NEAR(HeightOf(ground, {7, 7}), 1, 0.02f);
     EXPECT_NEAR(Object("Farm/Kite")["position"][1], 2 + 1 - 5, 0.01f);
+}
+
+// Marks painted on a yard, and a bar across one of them, keep the straight edges of their outlines.
+TEST_F(LandscapeTest, PaintOnPaintHasCleanEdges) {
+    BakeScene(R"(
+landscape:
+  x: [0, 16]
+  z: [-8, 8]
+  zones: [{style: plain}]
+  paths:
+    - {at: [8, -3], size: [14, 5], round: 0.5, color: 806040}
+    - {line: [[2, -4.6], [14, -4.6]], width: 0.2, color: FFFFFF}
+    - {line: [[2, -2.3], [14, -1.7]], width: 0.24, color: 0000FF}
+    - {line: [[9, -2.8], [9, -1.2]], width: 0.3, color: FF0000}
+objects: [])");
+    ASSERT_THAT(result.errors, IsEmpty());
+
+    struct Mark {
+        Vec3 color;
+        Vec2 from, to;
+        float halfWidth;
+        float DistanceTo(Vec2 point) const {
+            const float along = Clamp(Dot(point - from, Normalized(to - from)), 0.0f, Distance(from, to));
+            return Distance(point, from + along * Normalized(to - from)) - halfWidth;
+        }
+    };
+    const Mark white{Vec3(1), {2, -4.6f}, {14, -4.6f}, 0.1f};
+    const Mark blue{Vec3(0, 0, 1), {2, -2.3f}, {14, -1.7f}, 0.12f};
+    const Mark red{Vec3(1, 0, 0), {9, -2.8f}, {9, -1.2f}, 0.15f};
+    const Mesh ground = Ground("ground0");
+    for (const Mark& mark : {white, blue, red}) {
+        float area = 0;
+        for (size_t i = 0; i < ground.indices.size(); i += 3) {
+            const MeshVertex* corners[] = {&ground.vertices[ground.indices[i]], &ground.vertices[ground.indices[i + 1]],
+                                           &ground.vertices[ground.indices[i + 2]]};
+            if (!std::ranges::all_of(corners, [&](auto* each) { return Distance(each->color, mark.color) < 0.01f; }))
+                continue;
+            for (const MeshVertex* corner : corners) {
+                ASSERT_LT(mark.DistanceTo(OnMap(corner->position)), 0.02f) << PrintToString(corner->position);
+            }
+            area += Length(Cross(corners[1]->position - corners[0]->position,
+                                 corners[2]->position - corners[0]->position)) /
+                    2;
+        }
+        const float length = Distance(mark.from, mark.to);
+        const float crossed = &mark == &blue ? 2 * red.halfWidth * 2 * blue.halfWidth : 0;
+        EXPECT_NEAR(area, length * 2 * mark.halfWidth + Pi * mark.halfWidth * mark.halfWidth - crossed,
+                    0.04f * length * 2 * mark.halfWidth)
+            << PrintToString(mark.color);
+    }
 }
 
 TEST_F(LandscapeTest, TheSegmentsOfALoopFitInEitherOrder) {

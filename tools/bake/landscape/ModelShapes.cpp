@@ -46,6 +46,10 @@ void AddNode(const tinygltf::Model& file, int index, const Mat4& parent, Mesh& w
         for (const Vec3& position : ReadAccessor<Vec3>(file, primitive.attributes.at("POSITION"))) {
             mesh.vertices.push_back({.position = position});
         }
+        if (const auto colors = primitive.attributes.find("COLOR_0"); colors != primitive.attributes.end()) {
+            const std::vector<Vec3> read = ReadAccessor<Vec3>(file, colors->second);
+            for (size_t i = 0; i < std::min(read.size(), mesh.vertices.size()); ++i) mesh.vertices[i].color = read[i];
+        }
         mesh.Transform(pose);
         whole.Append(mesh);
     }

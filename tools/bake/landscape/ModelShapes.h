@@ -7,7 +7,8 @@
 
 namespace Bake::Landscape {
 
-/// A .glb file's triangles at rest, in the game's space. Their vertices have positions only.
+/// A .glb file's triangles at rest, in the game's space. Their vertices have positions and the colours as stored,
+/// which are squared.
 Mesh ReadTriangles(const std::string& glb);
 
 struct ModelShape {

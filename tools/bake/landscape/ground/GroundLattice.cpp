@@ -6,8 +6,10 @@ namespace Bake::Landscape {
 
 namespace {
 
-constexpr float CellSize = 0.25f;
+constexpr float CellSize = 0.125f;
 constexpr int CellsPerTile = Extent::TileSize / CellSize;
+/// Near the camera every other point is sampled beforehand; the rest only where thin paint may need them.
+constexpr int NearStride = 2;
 
 /// From a square's middle to a corner. Diagonals alternate, so that each runs into the middle of the square above.
 IntVec2 Diagonal(IntVec2 middle, int half) {
@@ -29,11 +31,11 @@ GroundLattice::GroundLattice(const Extent& extent, Sampler sampler)
     });
 }
 
-void GroundLattice::ForEachTriangle(const Judge& needsMiddle, const std::function<void(const GroundTriangle&)>& visit) {
+void GroundLattice::ForEachTriangle(const Rules& rules, const std::function<void(const GroundTriangle&)>& visit) {
     marks.assign((size.x + 1) * (size.y + 1), false);
     for (int half = 1; half < CellsPerTile; half *= 2) {
-        MarkSides(half, needsMiddle);
-        MarkSquares(half, needsMiddle);
+        MarkSides(half, rules);
+        MarkSquares(half, rules);
     }
     constexpr int Half = CellsPerTile / 2;
     for (int y = Half; y < size.y; y += CellsPerTile) {
@@ -52,8 +54,8 @@ Vec2 GroundLattice::ToMap(Point point) const { return Vec2(extent.left, extent.f
 
 int GroundLattice::StrideAt(int row) const {
     const float z = ToMap({0, row}).y;
-    if (z <= 16) return 1;
-    return z <= 40 ? 2 : 4;
+    if (z <= 16) return NearStride;
+    return z <= 40 ? 2 * NearStride : 4 * NearStride;
 }
 
 GroundSample GroundLattice::SampleAt(Point point) const {
@@ -63,7 +65,7 @@ GroundSample GroundLattice::SampleAt(Point point) const {
 }
 
 /// The middles of the sides of squares `2 * half` across. Each is needed by the four smaller squares round it.
-void GroundLattice::MarkSides(int half, const Judge& needsMiddle) {
+void GroundLattice::MarkSides(int half, const Rules& rules) {
     const int quarter = half / 2;
     for (int y = 0; y <= size.y; y += half) {
         const bool runsAlongX = y / half % 2 == 0;
@@ -72,24 +74,29 @@ void GroundLattice::MarkSides(int half, const Judge& needsMiddle) {
                 quarter > 0 && (IsMarked({x - quarter, y - quarter}) || IsMarked({x + quarter, y - quarter}) ||
                                 IsMarked({x - quarter, y + quarter}) || IsMarked({x + quarter, y + quarter}));
             const Point toEnd = runsAlongX ? Point(half, 0) : Point(0, half);
-            if (isNeededBelow || Needs({x, y}, toEnd, needsMiddle)) marks[IndexOf({x, y})] = true;
+            if (isNeededBelow || Needs({x, y}, toEnd, rules)) marks[IndexOf({x, y})] = true;
         }
     }
 }
 
 /// The middles of those squares. Each is needed by the middles of its four sides.
-void GroundLattice::MarkSquares(int half, const Judge& needsMiddle) {
+void GroundLattice::MarkSquares(int half, const Rules& rules) {
     for (int y = half; y < size.y; y += 2 * half) {
         for (int x = half; x < size.x; x += 2 * half) {
             marks[IndexOf({x, y})] = IsMarked({x - half, y}) || IsMarked({x + half, y}) || IsMarked({x, y - half}) ||
-                                     IsMarked({x, y + half}) || Needs({x, y}, Diagonal({x, y}, half), needsMiddle);
+                                     IsMarked({x, y + half}) || Needs({x, y}, Diagonal({x, y}, half), rules);
         }
     }
 }
 
-bool GroundLattice::Needs(Point middle, Point toEnd, const Judge& needsMiddle) const {
-    if (std::max(toEnd.x, toEnd.y) < StrideAt(middle.y)) return false;
-    return needsMiddle(SampleAt(middle - toEnd), SampleAt(middle), SampleAt(middle + toEnd));
+bool GroundLattice::Needs(Point middle, Point toEnd, const Rules& rules) const {
+    const int stride = StrideAt(middle.y);
+    if (std::max(std::abs(toEnd.x), std::abs(toEnd.y)) < stride) {
+        if (stride != NearStride || !rules.mayHide) return false;
+        const GroundSample ends[] = {SampleAt(middle - toEnd), SampleAt(middle + toEnd)};
+        return rules.mayHide(ends[0], ends[1]) && rules.hides(ends[0], SampleAt(middle), ends[1]);
+    }
+    return rules.needsMiddle(SampleAt(middle - toEnd), SampleAt(middle), SampleAt(middle + toEnd));
 }
 
 bool GroundLattice::IsMarked(Point point) const {

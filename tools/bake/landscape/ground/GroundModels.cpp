@@ -1,6 +1,8 @@
 #include "bake/landscape/ground/GroundModels.h"
 
+#include <algorithm>
 #include <map>
+#include <ranges>
 
 #include <fmt/format.h>
 
@@ -13,6 +15,8 @@ constexpr float MiddleDepth = 40;
 constexpr float SolidDepth = 24;
 constexpr float SolidTolerance = 0.04f;
 constexpr float WaterGloss = 0.15f;
+/// How far an edge may stray, near the camera.
+constexpr float MarkTolerance = 0.02f;
 
 using Polygon = std::vector<GroundSample>;
 
@@ -21,13 +25,23 @@ float Deviation(const GroundSample& a, const GroundSample& middle, const GroundS
     return glm::length(std::invoke(read, middle) - (std::invoke(read, a) + std::invoke(read, b)) / 2.0f);
 }
 
+/// Whether one coat from `lowest` up covers all three, so that nothing below it shows.
+bool IsCovered(const GroundSample& a, const GroundSample& middle, const GroundSample& b, size_t lowest) {
+    for (size_t above = lowest; above < GroundSample::CoatCount; ++above) {
+        const auto isUnder = [&](const GroundSample& sample) { return sample.coats[above].distance < 0; };
+        if (isUnder(a) && isUnder(middle) && isUnder(b)) return true;
+    }
+    return false;
+}
+
 bool CoatNeedsMiddle(const GroundSample& a, const GroundSample& middle, const GroundSample& b, size_t coat,
                      float slack) {
+    if (IsCovered(a, middle, b, coat + 1)) return false;
     const float distance = middle.coats[coat].distance;
     const auto edge = [&](const GroundSample& sample) { return sample.coats[coat].distance; };
     const auto color = [&](const GroundSample& sample) { return sample.coats[coat].color; };
     const bool isNearEdge = std::abs(distance) < Distance(a.position, b.position) / 2;
-    return (isNearEdge && Deviation(a, middle, b, edge) > 0.02f * slack) ||
+    return (isNearEdge && Deviation(a, middle, b, edge) > MarkTolerance * slack) ||
            (distance < 0 && Deviation(a, middle, b, color) > 0.03f * slack);
 }
 
@@ -36,11 +50,29 @@ bool EyeNeedsMiddle(const GroundSample& a, const GroundSample& middle, const Gro
     const float slack = 1 + std::max(middle.position.z, 0.0f) / 16;
     return Deviation(a, middle, b, &GroundSample::position) > 0.014f * slack ||
            Deviation(a, middle, b, &GroundSample::normal) > 0.07f * slack ||
-           Deviation(a, middle, b, &GroundSample::color) > 0.016f * slack ||
+           (Deviation(a, middle, b, &GroundSample::color) > 0.016f * slack && !IsCovered(a, middle, b, 0)) ||
            Deviation(a, middle, b, &GroundSample::sun) > 0.07f * slack ||
            Deviation(a, middle, b, &GroundSample::openness) > 0.05f * slack ||
-           CoatNeedsMiddle(a, middle, b, GroundSample::Soil, slack) ||
-           CoatNeedsMiddle(a, middle, b, GroundSample::Water, slack);
+           std::ranges::any_of(std::views::iota(size_t(0), size_t(GroundSample::CoatCount)),
+                               [&](size_t coat) { return CoatNeedsMiddle(a, middle, b, coat, slack); });
+}
+
+/// Whether a thin mark, or a thin gap in one, may slip between two neighbours: a coat's edge passes near both.
+bool MayHideMark(const GroundSample& a, const GroundSample& b) {
+    const float apart = Distance(a.position, b.position);
+    return std::ranges::any_of(std::views::iota(size_t(0), size_t(GroundSample::CoatCount)), [&](size_t coat) {
+        return std::abs(a.coats[coat].distance) + std::abs(b.coats[coat].distance) < apart;
+    });
+}
+
+/// Whether the middle lies on a mark, or in a gap, that a line between its neighbours would miss.
+bool HidesMark(const GroundSample& a, const GroundSample& middle, const GroundSample& b) {
+    return std::ranges::any_of(std::views::iota(size_t(0), size_t(GroundSample::CoatCount)), [&](size_t coat) {
+        const float distance = middle.coats[coat].distance;
+        const float between = (a.coats[coat].distance + b.coats[coat].distance) / 2;
+        return (distance < 0) != (between < 0) && std::abs(distance - between) > MarkTolerance &&
+               !IsCovered(a, middle, b, coat + 1);
+    });
 }
 
 GroundSample Between(const GroundSample& a, const GroundSample& b, float share) {
@@ -52,6 +84,14 @@ GroundSample Between(const GroundSample& a, const GroundSample& b, float share) 
                               Lerp(a.coats[coat].color, b.coats[coat].color, share)};
     }
     return sample;
+}
+
+/// Where a coat's edge crosses from `inside` to `outside`. One that passes within the tolerance of a corner goes
+/// through it, which leaves no sliver to draw.
+float CrossingShare(const GroundSample& inside, const GroundSample& outside, size_t coat) {
+    const float share = InverseLerp(inside.coats[coat].distance, outside.coats[coat].distance, 0);
+    const float slack = MarkTolerance / Distance(inside.position, outside.position);
+    return share < slack ? 0 : share > 1 - slack ? 1 : share;
 }
 
 /// Takes the part under a coat out of a polygon, and returns it.
@@ -66,10 +106,10 @@ Polygon CutOut(Polygon& polygon, size_t coat) {
         if (isCoated == (next->coats[coat].distance < 0)) continue;
         // Always from the inside out, so that the triangle next door finds the very same point.
         if (!isCoated) std::swap(here, next);
-        coated.push_back(Between(*here, *next, InverseLerp(here->coats[coat].distance, next->coats[coat].distance, 0)));
+        coated.push_back(Between(*here, *next, CrossingShare(*here, *next, coat)));
         bare.push_back(coated.back());
         // The corner outside may be nearer to another kind of soil, whose colour must not run in.
-        if (coat == GroundSample::Soil) coated.back().coats[coat].color = here->coats[coat].color;
+        if (coat != GroundSample::Water) coated.back().coats[coat].color = here->coats[coat].color;
     }
     polygon = std::move(bare);
     return coated;
@@ -90,7 +130,7 @@ void AddPolygon(Mesh& mesh, const Polygon& polygon, std::optional<size_t> coat) 
 
 void AddPainted(Mesh& mesh, const GroundTriangle& triangle) {
     Polygon rest(triangle.begin(), triangle.end());
-    for (const size_t coat : {GroundSample::Water, GroundSample::Soil}) AddPolygon(mesh, CutOut(rest, coat), coat);
+    for (size_t coat = GroundSample::CoatCount; coat-- > 0;) AddPolygon(mesh, CutOut(rest, coat), coat);
     AddPolygon(mesh, rest, std::nullopt);
 }
 
@@ -128,7 +168,7 @@ Vec3 PieceOrigin(const Extent& extent, size_t piece) {
 
 std::vector<Model> MakeVisibleGround(const Extent& extent, GroundLattice& lattice) {
     std::vector<std::map<std::string, Mesh>> chunks(PieceCount(extent));
-    lattice.ForEachTriangle(EyeNeedsMiddle, [&](const GroundTriangle& triangle) {
+    lattice.ForEachTriangle({EyeNeedsMiddle, MayHideMark, HidesMark}, [&](const GroundTriangle& triangle) {
         const Vec3 center = CenterOf(triangle);
         AddPainted(chunks[PieceAt(extent, center.x)][ChunkAt(extent, center)], triangle);
     });
@@ -148,7 +188,7 @@ std::vector<Model> MakeSolidGround(const Extent& extent, GroundLattice& lattice)
         return Deviation(a, middle, b, &GroundSample::position) > SolidTolerance * slack;
     };
     std::vector<Mesh> meshes(PieceCount(extent));
-    lattice.ForEachTriangle(needsMiddle, [&](const GroundTriangle& triangle) {
+    lattice.ForEachTriangle({needsMiddle}, [&](const GroundTriangle& triangle) {
         const Vec3 center = CenterOf(triangle);
         if (center.z < SolidDepth)
             AddPolygon(meshes[PieceAt(extent, center.x)], {triangle.begin(), triangle.end()}, {});

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "bake/landscape/plan/LandscapePlan.h"
 #include "engine/math/Vector.h"
 
 namespace Bake::Landscape {
@@ -13,7 +14,8 @@ struct Coat {
 };
 
 struct GroundSample {
-    enum CoatName { Soil, Water, CoatCount };  ///< From the bottom up.
+    /// From the bottom up: the soil and the paths in their layers, then water over all.
+    enum CoatName : size_t { Soil, Water = Soil + Path::Layers, CoatCount };
 
     Vec3 position;
     Vec3 normal;

@@ -1,6 +1,7 @@
 #include "bake/landscape/ground/Terrain.h"
 
 #include <algorithm>
+#include <span>
 
 namespace Bake::Landscape {
 
@@ -61,9 +62,11 @@ GroundSample Terrain::SampleAt(Vec2 point) const {
     color = Lerp(color, colors.front, 0.75f * Fade(-1.5f, -7.5f, point.y));
     color = color * (1 - shape.hillColor.w) + Vec3(shape.hillColor);
 
+    GroundSample sample{AtHeight(point, shape.height), NormalAt(point, shape.height), color};
+    PaintSoil(point, shape, colors, sample);
     const float toWater = std::max(DistanceToWater(point), CausewayWidth - shape.railDistance);
-    const Coat water{toWater, colors.water.At(std::exp(std::min(toWater, 0.0f) * 1.8f))};
-    return {AtHeight(point, shape.height), NormalAt(point, shape.height), color, {SoilAt(point, shape, colors), water}};
+    sample.coats[GroundSample::Water] = {toWater, colors.water.At(std::exp(std::min(toWater, 0.0f) * 1.8f))};
+    return sample;
 }
 
 float Terrain::DistanceToWater(Vec2 point) const {
@@ -152,15 +155,19 @@ Vec3 Terrain::NormalAt(Vec2 point, float height) const {
     return Normalized(Vec3(height - HeightAt(point + Vec2(Step, 0)), Step, height - HeightAt(point + Vec2(0, Step))));
 }
 
-Coat Terrain::SoilAt(Vec2 point, const Shape& shape, const GroundColors& colors) const {
-    Coat soil{Region::Reach, colors.bed};
+void Terrain::PaintSoil(Vec2 point, const Shape& shape, const GroundColors& colors, GroundSample& sample) const {
+    const std::span layers(&sample.coats[GroundSample::Soil], Path::Layers);
+    for (Coat& layer : layers) layer = {Region::Reach, colors.bed};
+    Coat& soil = layers.front();
     for (const Water& water : plan.waters) Paint(soil, water.region.DistanceTo(point) - water.shoreWidth, colors.shore);
+    const float toBed = shape.railDistance - RailLine::BedHalfWidth;
     for (const Path& path : plan.paths) {
         const Vec3 color = path.colors ? path.colors->At(plan.extent.Pattern(point)) : path.color.value_or(colors.path);
-        Paint(soil, path.region.DistanceTo(point), color);
+        const float distance = path.region.DistanceTo(point);
+        // The bed covers the soil's paint, and keeps the paint above it off.
+        Paint(layers[path.layer], path.layer == 0 ? distance : std::max(distance, -toBed), color);
     }
-    Paint(soil, shape.railDistance - RailLine::BedHalfWidth, colors.bed);
-    return soil;
+    Paint(soil, toBed, colors.bed);
 }
 
 }  // namespace Bake::Landscape

@@ -39,7 +39,7 @@ private:
     Earthworks EarthworksAt(Vec2 point, float naturalHeight) const;
     float WithPadsAndWater(Vec2 point, float height) const;
     Vec3 NormalAt(Vec2 point, float height) const;
-    Coat SoilAt(Vec2 point, const Shape& shape, const GroundColors& colors) const;
+    void PaintSoil(Vec2 point, const Shape& shape, const GroundColors& colors, GroundSample& sample) const;
 
     const LandscapePlan& plan;
     std::vector<Polyline> beds;

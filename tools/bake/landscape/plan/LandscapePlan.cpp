@@ -1,5 +1,7 @@
 #include "bake/landscape/plan/LandscapePlan.h"
 
+#include <span>
+
 namespace Bake::Landscape {
 
 namespace {
@@ -77,6 +79,14 @@ std::optional<float> ReadHeight(const Yaml& yaml) {
     return yaml["y"] ? std::optional(yaml["y"].As<float>()) : std::nullopt;
 }
 
+size_t LayerFor(const Path& path, std::span<const Path> earlier) {
+    size_t layer = 0;
+    for (const Path& below : earlier) {
+        if (below.layer >= layer && path.region.Overlaps(below.region)) layer = below.layer + 1;
+    }
+    return std::min(layer, Path::Layers - 1);
+}
+
 void ReadRegions(Job& job, const Yaml& yaml, LandscapePlan& plan) {
     for (const Yaml& pad : yaml["pads"].Items()) plan.pads.push_back({{pad, plan.extent, {"y"}}, ReadHeight(pad)});
     for (const Yaml& water : yaml["water"].Items()) {
@@ -86,6 +96,7 @@ void ReadRegions(Job& job, const Yaml& yaml, LandscapePlan& plan) {
         plan.paths.push_back({{path, plan.extent, {"color", "colors"}}});
         if (path["color"]) plan.paths.back().color = ReadPaint(job, path["color"]);
         if (path["colors"]) plan.paths.back().colors = Ramp::Read(job, path["colors"]);
+        plan.paths.back().layer = LayerFor(plan.paths.back(), std::span(plan.paths).first(plan.paths.size() - 1));
     }
     for (const Yaml& clearing : yaml["clear"].Items()) plan.clearings.emplace_back(clearing, plan.extent);
 }

@@ -34,9 +34,14 @@ struct Water {
 };
 
 struct Path {
+    /// Paint over paint goes on in layers, so that each keeps a clean edge of its own. Paths deeper than this share the
+    /// top layer.
+    static constexpr size_t Layers = 3;
+
     Region region;
     std::optional<Vec3> color;
     std::optional<Ramp> colors;  ///< Mottled between the two by the ground's pattern, in place of one colour.
+    size_t layer = 0;            ///< One above the highest earlier path that it overlaps.
 };
 
 /// One model, stood somewhere.

@@ -26,6 +26,12 @@ Polyline::Polyline(const Spline& curve) {
     }
 }
 
+Bounds Polyline::Box() const {
+    Bounds box = Bounds::Empty();
+    for (const Bounds& block : blocks) box.Encapsulate(block);
+    return box;
+}
+
 Polyline::Nearest Polyline::Find(Vec2 point, float reach) const {
     const auto gapTo = [&](const Bounds& block) {
         return SqrDistance(OnMap(block.ClosestPoint(AtHeight(point, 0))), point);

@@ -20,6 +20,8 @@ public:
 
     /// An infinite distance when the line is farther off than `reach`.
     Nearest Find(Vec2 point, float reach) const;
+    /// Round the whole line, flattened to height 0.
+    Bounds Box() const;
 
 private:
     Nearest FindOnPiece(size_t piece, Vec2 point) const;

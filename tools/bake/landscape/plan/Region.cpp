@@ -33,6 +33,24 @@ float Region::DistanceTo(Vec2 point) const {
     return std::min(distance + wobble * (2 * extent.Pattern(point) - 1), Reach);
 }
 
+bool Region::Overlaps(const Region& other) const {
+    constexpr float Step = 0.1f;
+    const Bounds box = Box();
+    if (!box.Intersects(other.Box())) return false;
+    for (float z = box.min.z; z <= box.max.z; z += Step) {
+        for (float x = box.min.x; x <= box.max.x; x += Step) {
+            if (DistanceTo({x, z}) < 0 && other.DistanceTo({x, z}) < 0) return true;
+        }
+    }
+    return false;
+}
+
+Bounds Region::Box() const {
+    Bounds box = line ? line->Box() : Bounds::FromCenter(AtHeight(center, 0), AtHeight(2.0f * halfSize, 0));
+    const Vec3 margin = AtHeight(Vec2(radius * bool(line) + wobble), 0);
+    return {box.min - margin, box.max + margin};
+}
+
 float Region::DistanceToOutline(Vec2 point) const {
     if (line) return line->Find(point, Reach + radius).distance - radius;
     const Vec2 beyond = glm::abs(point - center) - halfSize + radius;

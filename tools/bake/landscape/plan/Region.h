@@ -23,9 +23,13 @@ public:
     /// To the edge: negative inside, and `Reach` at most.
     float DistanceTo(Vec2 point) const;
     Vec2 Center() const { return center; }
+    /// Whether the two share some ground, tried at points a tenth apart; the ends of a loop are not joined here.
+    bool Overlaps(const Region& other) const;
 
 private:
     float DistanceToOutline(Vec2 point) const;
+    /// Round all that the region may cover on the map, as [x, y, z] with y 0.
+    Bounds Box() const;
 
     Extent extent;
     std::vector<float> repeats;

@@ -88,7 +88,6 @@ const std::map<std::string, std::string>& Census::Unplaced() {
         {"FadeInAndOut", designerKit},
         {"DontDestroy", "the objects that outlive a scene are made by code, which keeps them itself"},
         {"DisableInOldMaps", designerKit},
-        {"ConditionalObject", designerKit},
         {"FollowRotation", designerKit},
         {"Play3DSound", designerKit},
         {"RefreshUICanvas", "our canvases lay themselves out every frame"},

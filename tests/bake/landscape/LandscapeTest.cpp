@@ -6,6 +6,7 @@
 #include "bake/frame/Files.h"
 #include "bake/landscape/GroundShadows.h"
 #include "bake/models/shapes/Slabs.h"
+#include "engine/render/resources/GltfReader.h"
 #include "support/Near.h"
 
 namespace Bake::Landscape {
@@ -176,6 +177,38 @@ objects: [])");
                     0.04f * length * 2 * mark.halfWidth)
             << PrintToString(mark.color);
     }
+}
+
+TEST_F(LandscapeTest, WaterDeepensAsFarOutAsItSays) {
+    BakeScene(R"(
+landscape:
+  x: [0, 48]
+  z: [-8, 20]
+  zones: [{style: plain}]
+  water: [{at: [12, 10], size: [16, 12], round: 0}, {at: [36, 10], size: [16, 12], round: 0, deepens: 6}]
+objects:
+  - {rails: [[0, 0, -6], [48, 0, -6]]})");
+    ASSERT_THAT(result.errors, IsEmpty());
+
+    // The redness of the albedo nearest to a point, which tells the ramp's dark (30) from its light (90).
+    const GltfModel ground = ReadGltf(Baked("models/Land/ground0.glb"));
+    const auto rednessAt = [&](Vec2 point) {
+        float nearest = Infinity;
+        float redness = 0;
+        for (const GltfPiece& piece : ground.pieces) {
+            for (const Vertex& vertex : piece.mesh.vertices) {
+                const float distance = Distance(OnMap(vertex.position), point);
+                if (distance < nearest) std::tie(nearest, redness) = std::pair(distance, vertex.albedo.r);
+            }
+        }
+        return redness;
+    };
+    const float dark = 0x30 / 255.0f * (0x30 / 255.0f);
+    EXPECT_NEAR(rednessAt({12, 10}), dark, 0.01f);
+    // Six in from every edge: a share of 1/e of the light is left.
+    const float share = std::exp(-1.0f);
+    const float middle = std::pow(0x30 / 255.0f + share * (0x90 - 0x30) / 255.0f, 2.0f);
+    EXPECT_NEAR(rednessAt({36, 10}), middle, 0.03f);
 }
 
 TEST_F(LandscapeTest, TheSegmentsOfALoopFitInEitherOrder) {

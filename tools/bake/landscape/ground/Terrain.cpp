@@ -65,7 +65,7 @@ GroundSample Terrain::SampleAt(Vec2 point) const {
     GroundSample sample{AtHeight(point, shape.height), NormalAt(point, shape.height), color};
     PaintSoil(point, shape, colors, sample);
     const float toWater = std::max(DistanceToWater(point), CausewayWidth - shape.railDistance);
-    sample.coats[GroundSample::Water] = {toWater, colors.water.At(std::exp(std::min(toWater, 0.0f) * 1.8f))};
+    sample.coats[GroundSample::Water] = {toWater, colors.water.At(ShallownessAt(point, shape.railDistance))};
     return sample;
 }
 
@@ -148,6 +148,16 @@ float Terrain::WithPadsAndWater(Vec2 point, float height) const {
         levelOut(water.region, water.height.value_or(PlainHeight(point.y) - WaterDepth), 0.4f + water.shoreWidth);
     }
     return height;
+}
+
+/// 1 at the water's edge, falling away toward the deep colour as far out as each water `deepens`. A causeway's banks
+/// are shallow.
+float Terrain::ShallownessAt(Vec2 point, float railDistance) const {
+    const float causeway = (CausewayWidth - railDistance) / Water::ShoreDeepening;
+    float deepest = 0;
+    for (const Water& water : plan.waters)
+        deepest = std::min(deepest, water.region.DistanceTo(point) / water.deepening);
+    return std::exp(std::min(std::max(deepest, causeway), 0.0f));
 }
 
 Vec3 Terrain::NormalAt(Vec2 point, float height) const {

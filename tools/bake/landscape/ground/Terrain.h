@@ -40,6 +40,7 @@ private:
     float WithPadsAndWater(Vec2 point, float height) const;
     Vec3 NormalAt(Vec2 point, float height) const;
     void PaintSoil(Vec2 point, const Shape& shape, const GroundColors& colors, GroundSample& sample) const;
+    float ShallownessAt(Vec2 point, float railDistance) const;
 
     const LandscapePlan& plan;
     std::vector<Polyline> beds;

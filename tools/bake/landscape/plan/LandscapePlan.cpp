@@ -90,7 +90,10 @@ size_t LayerFor(const Path& path, std::span<const Path> earlier) {
 void ReadRegions(Job& job, const Yaml& yaml, LandscapePlan& plan) {
     for (const Yaml& pad : yaml["pads"].Items()) plan.pads.push_back({{pad, plan.extent, {"y"}}, ReadHeight(pad)});
     for (const Yaml& water : yaml["water"].Items()) {
-        plan.waters.push_back({{water, plan.extent, {"y", "shore"}}, ReadHeight(water), water["shore"].Or(0.25f)});
+        plan.waters.push_back({{water, plan.extent, {"y", "shore", "deepens"}},
+                               ReadHeight(water),
+                               water["shore"].Or(0.25f),
+                               std::max(water["deepens"].Or(Water::ShoreDeepening), 0.05f)});
     }
     for (const Yaml& path : yaml["paths"].Items()) {
         plan.paths.push_back({{path, plan.extent, {"color", "colors"}}});

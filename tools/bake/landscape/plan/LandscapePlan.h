@@ -28,9 +28,13 @@ struct Level {
 };
 
 struct Water {
+    /// How far out from its edge water takes most of its deep colour, unless it says.
+    static constexpr float ShoreDeepening = 1 / 1.8f;
+
     Region region;
     std::optional<float> height;
     float shoreWidth = 0;
+    float deepening = ShoreDeepening;
 };
 
 struct Path {

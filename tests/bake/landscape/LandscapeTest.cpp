@@ -6,7 +6,6 @@
 #include "bake/frame/Files.h"
 #include "bake/landscape/GroundShadows.h"
 #include "bake/models/shapes/Slabs.h"
-#include "engine/render/resources/GltfReader.h"
 #include "support/Near.h"
 
 namespace Bake::Landscape {
@@ -191,17 +190,11 @@ objects:
     ASSERT_THAT(result.errors, IsEmpty());
 
     // The redness of the albedo nearest to a point, which tells the ramp's dark (30) from its light (90).
-    const GltfModel ground = ReadGltf(Baked("models/Land/ground0.glb"));
+    const Mesh ground = Ground("ground0");
     const auto rednessAt = [&](Vec2 point) {
-        float nearest = Infinity;
-        float redness = 0;
-        for (const GltfPiece& piece : ground.pieces) {
-            for (const Vertex& vertex : piece.mesh.vertices) {
-                const float distance = Distance(OnMap(vertex.position), point);
-                if (distance < nearest) std::tie(nearest, redness) = std::pair(distance, vertex.albedo.r);
-            }
-        }
-        return redness;
+        const auto nearest = std::ranges::min_element(
+            ground.vertices, {}, [&](const MeshVertex& vertex) { return Distance(OnMap(vertex.position), point); });
+        return nearest->color.r;
     };
     const float dark = 0x30 / 255.0f * (0x30 / 255.0f);
     EXPECT_NEAR(rednessAt({12, 10}), dark, 0.01f);

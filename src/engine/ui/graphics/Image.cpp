@@ -8,6 +8,7 @@ void Image::Describe(TypeBuilder<Image>& type) {
     type.Field("sprite", &Image::sprite);
     type.Field("slice", &Image::slice);
     type.Field("preserveAspect", &Image::preserveAspect);
+    type.Field("coversArea", &Image::coversArea);
     type.Field("fill", &Image::fill);
     type.Property("fillAmount", &Image::FillAmount, &Image::SetFillAmount);
     type.Property("dissolve", &Image::Dissolve, &Image::SetDissolve);
@@ -26,6 +27,12 @@ void Image::Draw(CanvasMesh& mesh) {
 
 /// A sliced picture gets shorter and keeps its end; a whole one is cut off.
 void Image::DrawFromLeft(CanvasMesh& mesh, const CanvasPaint& paint, Rect area) const {
+    if (paint.texture && coversArea) {
+        PictureQuad cover = CoverArea(area, ShownSprite()->Size(), GetRectTransform().Pivot());
+        cover.area.width *= fillAmount;
+        cover.uv.width *= fillAmount;
+        return mesh.AddQuad(paint, cover, GetColor());
+    }
     area.width *= fillAmount;
     if (!paint.texture || slice == Padding()) return mesh.AddQuad(paint, {area, {0, 0, fillAmount, 1}}, GetColor());
     for (const PictureQuad& piece : Slice(area, ShownSprite()->Size() / PixelsPerUnit, slice)) {

@@ -23,6 +23,7 @@ public:
     const AssetRef<Sprite>& ShownSprite() const { return overrideSprite ? overrideSprite : sprite; }
 
     void SetPreserveAspect(bool isOn) { preserveAspect = isOn; }
+    void SetCoversArea(bool isOn) { coversArea = isOn; }
 
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount) { fillAmount = std::isnan(amount) ? 0 : Clamp01(amount); }
@@ -38,8 +39,9 @@ private:
 
     AssetRef<Sprite> sprite;
     AssetRef<Sprite> overrideSprite;
-    Padding slice;  ///< The borders that do not stretch.
-    bool preserveAspect = false;
+    Padding slice;                ///< The borders that do not stretch.
+    bool preserveAspect = false;  ///< Shrinks the picture to fit inside its rectangle at its own proportions.
+    bool coversArea = false;      ///< Fills the rectangle at the picture's proportions, cutting off what overflows.
     ImageFill fill = ImageFill::FromLeft;
     float fillAmount = 1;
     float dissolve = 0;

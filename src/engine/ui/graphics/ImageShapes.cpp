@@ -29,6 +29,12 @@ Rect FitInside(const Rect& area, Vec2 pictureSize, Vec2 pivot) {
     return Rect::FromCorners(corner, corner + size);
 }
 
+PictureQuad CoverArea(const Rect& area, Vec2 pictureSize, Vec2 pivot) {
+    const float scale = std::max(area.width / pictureSize.x, area.height / pictureSize.y);
+    const Vec2 shown = glm::min(area.Size() / (pictureSize * scale), Vec2(1));
+    return {area, {(1 - shown.x) * pivot.x, (1 - shown.y) * pivot.y, shown.x, shown.y}};
+}
+
 std::vector<PictureQuad> Slice(const Rect& area, Vec2 pictureSize, Padding borders) {
     const Vec2 room = area.Size() / glm::max(PaddingSize(borders), TinyLength);
     const auto places = Cuts(area, borders * Clamp01(std::min(room.x, room.y)));

@@ -13,6 +13,10 @@ struct PictureQuad {
 /// The largest rectangle of the picture's proportions within `area`, leaning towards `pivot`.
 Rect FitInside(const Rect& area, Vec2 pictureSize, Vec2 pivot);
 
+/// The whole of `area`, showing as much of the picture as fits it at the picture's proportions: what overflows is cut
+/// off, and the part shown leans towards `pivot`.
+PictureQuad CoverArea(const Rect& area, Vec2 pictureSize, Vec2 pivot);
+
 /// Up to nine pieces: corners that keep their size, and edges and a middle that stretch. `borders` is in canvas
 /// units, as is `pictureSize`. Where opposite borders would overlap, all of them shrink, so round corners stay round.
 std::vector<PictureQuad> Slice(const Rect& area, Vec2 pictureSize, Padding borders);

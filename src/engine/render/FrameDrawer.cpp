@@ -7,7 +7,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/draw/Ribbon.h"
-#include "engine/render/lighting/Atmosphere.h"
 #include "engine/render/lighting/Lamp.h"
 #include "engine/render/resources/Primitives.h"
 
@@ -130,9 +129,5 @@ void FrameDrawer::CollectDebugLines(DrawList& list, const Camera& camera) {
 }
 
 SceneLight FrameDrawer::LightFor(const Camera& camera) const {
-    const auto& atmospheres = graphics.atmospheres.Members();
-    const Lighting morning = atmospheres.empty() ? Lighting() : atmospheres.back()->morning;
-    const Lighting evening = atmospheres.empty() ? Lighting::Evening() : atmospheres.back()->evening;
-    return {Lighting::Mix(morning, evening, graphics.Night()), LampsFor(camera, graphics), graphics.Night(),
-            Time::Now()};
+    return {graphics.CurrentLighting(), LampsFor(camera, graphics), graphics.Night(), Time::Now()};
 }

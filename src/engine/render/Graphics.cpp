@@ -2,6 +2,7 @@
 
 #include "engine/render/FrameDrawer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/lighting/Atmosphere.h"
 
 Graphics::Graphics() = default;
 
@@ -30,6 +31,13 @@ void Graphics::UpdateVisibility() {
 void Graphics::SetGlobalFloat(std::string_view name, float value) {
     if (name != "_nightFloat") throw std::invalid_argument("No shader reads a value named " + std::string(name));
     night = Clamp01(value);
+}
+
+Lighting Graphics::CurrentLighting() const {
+    const auto& members = atmospheres.Members();
+    const Lighting morning = members.empty() ? Lighting() : members.back()->morning;
+    const Lighting evening = members.empty() ? Lighting::Evening() : members.back()->evening;
+    return Lighting::Mix(morning, evening, night);
 }
 
 FrameDrawer& Graphics::Drawer() {

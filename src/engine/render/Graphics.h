@@ -14,6 +14,7 @@ class Drawable;
 class FrameDrawer;
 class Lamp;
 class Renderer;
+struct Lighting;
 
 enum class Quality {
     Low,     ///< No multisampling, three lamps, and no scenery that is marked as detail.
@@ -44,6 +45,8 @@ public:
     /// The one such value is "_nightFloat", which blends the look from morning (0) to evening (1).
     void SetGlobalFloat(std::string_view name, float value);
     float Night() const { return night; }
+    /// The light and sky of the atmosphere that counts, blended by `Night`.
+    Lighting CurrentLighting() const;
 
     Quality GetQuality() const { return quality; }
     void SetQuality(Quality newQuality) { quality = newQuality; }

@@ -5,6 +5,7 @@
 #include "engine/render/lighting/Atmosphere.h"
 #include "engine/render/lighting/Halo.h"
 #include "engine/render/lighting/Lamp.h"
+#include "engine/render/lighting/MoonReflection.h"
 #include "engine/render/lighting/ShadowPatch.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/renderers/InstancedRenderer.h"
@@ -15,7 +16,7 @@
 #include "engine/render/renderers/TrailRenderer.h"
 
 void RegisterRenderTypes(TypeRegistry& registry) {
-    registry.Add<Camera, Atmosphere, Lamp, Halo, ShadowPatch, Material, ParticleSystem>();
+    registry.Add<Camera, Atmosphere, Lamp, Halo, MoonReflection, ShadowPatch, Material, ParticleSystem>();
     registry
         .Add<Renderer, MeshRenderer, ModelRenderer, InstancedRenderer, SpriteRenderer, LineRenderer, TrailRenderer>();
 }

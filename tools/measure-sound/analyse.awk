@@ -51,10 +51,11 @@ END {
         if (s > 1 && abs(level[s] - level[s - 1]) > jump) { jump = abs(level[s] - level[s - 1]); jumpAt = s }
         secondsSorted[s] = level[s]
     }
-    # Windows in which a voice speaks: the voice over the music as it is heard then (ducked), and over the rest.
+    # Tenths of a second in which a voice speaks up (its lines are levelled to -16 LUFS, so their body is louder than
+    # -30 dB): the voice over the music as it is heard then, ducked, and over the rest.
     spoken = 0
     for (w = 10; w < seconds * 10; w++) {
-        if (db(V[w]) < -42) continue
+        if (db(V[w]) < -30) continue
         spoken++
         overMusic[spoken] = db(V[w]) - (M[w] > 0 ? db(M[w]) : -120)
         overRest[spoken] = db(V[w]) - db(E[w])

@@ -1,10 +1,14 @@
 #include <chrono>
+#include <cmath>
+#include <cstring>
 
 #include "creator/builder/JourneyMaker.h"
 #include "creator/camera/CameraController.h"
 #include "creator/palette/ObjectPlacementHUD.h"
 #include "creator/persistence/JourneyMakerPersistanceService.h"
 #include "creator/persistence/SerializedMap.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/input/AppLifecycle.h"
 #include "engine/input/Touchscreen.h"
 #include "engine/physics/Collider.h"
@@ -270,6 +274,26 @@ TEST_F(CreatorTest, LosingFocusForgetsTheFingersAndFreesBothInputColliders) {
     EXPECT_LT(camera->GetTransform().Position().x, before.x);  // The view follows the finger.
     Touchscreen::Get().Lift(0);
     Step();
+}
+
+TEST_F(CreatorTest, TheTrainIsHeardFromTheTablesCamera) {
+    settings.sound = SoundOutput::Recording;
+    Restart();
+    Audio::Get().Mixer().Silence("Music");
+    OpenCreator();
+    ASSERT_TRUE(Audio::Get().IsPlaying("cgv_sfx_creator_train_running_loop") ||
+                Audio::Get().IsPlaying("cgv_sfx_creator_train_stuck_loop"));
+
+    // Running or waiting at the end of the track, it sounds: a tenth of full scale is -20 dB, a thousandth -60.
+    const std::size_t before = Audio::Get().RecordedWave().size();
+    StepSeconds(3);
+    const std::string wave = Audio::Get().RecordedWave().substr(before);
+    std::vector<std::int16_t> samples(wave.size() / 2);
+    std::memcpy(samples.data(), wave.data(), 2 * samples.size());
+    double squares = 0;
+    for (const std::int16_t sample : samples) squares += double(sample) * sample;
+    const double decibels = 10 * std::log10(squares / double(samples.size()) / (32768.0 * 32768.0));
+    EXPECT_GT(decibels, -45);
 }
 
 }  // namespace

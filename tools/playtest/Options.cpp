@@ -37,6 +37,9 @@ void AddRunOptions(CLI::App& line, Options& options) {
     line.add_option("--data-dir", runtime.platform.dataFolder, "Keep saved data here (a fresh folder)")
         ->type_name("DIR");
     line.add_option("--sound", options.soundFile, "Record all that is heard")->type_name("OUT.wav");
+    line.add_option("--silence", options.silencedBuses, "Leave these buses of the mixer out of what is heard")
+        ->delimiter(',')
+        ->type_name("BUS,...");
     line.add_flag_callback("--fixtures", addFixtures, "Add the scenes of tests/content");
     line.add_flag("--development", runtime.platform.isDevelopmentBuild,
                   "Play as a development build, with its console");

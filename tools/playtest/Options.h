@@ -11,7 +11,8 @@ struct Options {
     AppSettings app;
     StartingState state;
     int framesPerSecond = 60;
-    std::string soundFile;   ///< Empty: no sound is rendered.
+    std::string soundFile;                   ///< Empty: no sound is rendered.
+    std::vector<std::string> silencedBuses;  ///< Left out of what is heard, to measure the rest of the mix.
     std::string packServer;  ///< "whole" or "stalling" serves the scenes' packs from this machine; empty does not.
     std::string script;      ///< A path, or "-" for standard input.
     int variant = 1;         ///< Which of the script's `#!` lines applies.

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/content/ContentReference.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/input/AppLifecycle.h"
@@ -45,7 +46,10 @@ AppSettings Playthrough::Settings() {
         if (!dataFolder) dataFolder.emplace();
         settings.runtime.platform.dataFolder = dataFolder->Path();
     }
-    settings.beforeStart = [state = options.state] { state.Apply(); };
+    settings.beforeStart = [state = options.state, buses = options.silencedBuses] {
+        state.Apply();
+        for (const std::string& bus : buses) Audio::Get().Mixer().Silence(bus);
+    };
     settings.runtime.registerTypes = [](TypeRegistry& types) { types.Add<TouchProbe>(); };
     if (!options.soundFile.empty()) settings.runtime.sound = SoundOutput::Recording;
     return settings;

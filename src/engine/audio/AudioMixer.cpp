@@ -18,7 +18,7 @@ void AudioMixer::Bus::Describe(TypeBuilder<Bus>& type) {
 }
 
 float AudioMixer::Bus::Gain() const {
-    return decibels <= MuteDecibels ? 0 : std::pow(10.0f, (decibels + ducking * duckDecibels) / 20);
+    return isSilenced || decibels <= MuteDecibels ? 0 : std::pow(10.0f, (decibels + ducking * duckDecibels) / 20);
 }
 
 void AudioMixer::Describe(TypeBuilder<AudioMixer>& type) { type.Field("buses", &AudioMixer::buses); }
@@ -32,6 +32,12 @@ bool AudioMixer::SetParameter(std::string_view name, float decibels) {
 std::optional<float> AudioMixer::GetParameter(std::string_view name) const {
     const auto bus = std::ranges::find(buses, name, &Bus::name);
     return bus == buses.end() ? std::nullopt : std::optional(bus->decibels);
+}
+
+void AudioMixer::Silence(std::string_view name) {
+    const auto bus = std::ranges::find(buses, name, &Bus::name);
+    if (bus == buses.end()) throw DataError("the mixer has no bus '{}'", name);
+    bus->isSilenced = true;
 }
 
 const AudioMixer::Bus& AudioMixer::GetBus(std::string_view name) const {

@@ -14,9 +14,10 @@ public:
 
         std::string name;
         float decibels = 0;
-        std::string duckedBy;    ///< While that bus sounds, this one steps back...
-        float duckDecibels = 0;  ///< ...by this much (negative).
-        float ducking = 0;       ///< How far it has, from 0 to 1.
+        std::string duckedBy;     ///< While that bus sounds, this one steps back...
+        float duckDecibels = 0;   ///< ...by this much (negative).
+        float ducking = 0;        ///< How far it has, from 0 to 1.
+        bool isSilenced = false;  ///< Whatever its parameter says.
     };
 
     static void Describe(TypeBuilder<AudioMixer>& type);
@@ -24,6 +25,10 @@ public:
     /// False when there is no such parameter.
     bool SetParameter(std::string_view name, float decibels);
     std::optional<float> GetParameter(std::string_view name) const;
+
+    /// Keeps a bus quiet for good, so that the rest of a mix can be recorded without it. Throws `DataError` when there
+    /// is none.
+    void Silence(std::string_view name);
 
     /// Throws `DataError` when there is none.
     const Bus& GetBus(std::string_view name) const;

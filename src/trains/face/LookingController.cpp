@@ -2,7 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/base/Time.h"
-#include "engine/math/Plane.h"
 #include "engine/math/Random.h"
 #include "engine/math/SmoothDamp.h"
 #include "engine/render/Camera.h"
@@ -23,6 +22,7 @@ void LookingController::Describe(TypeBuilder<LookingController>& type) {
             if (isOn && self.helperTransform && self.objectOfInterest)
                 self.SetObjectOfInterestIndefinitely(self.objectOfInterest);
         });
+    type.Property("targetLookAngles", &Self::targetLookAngles);
     type.Property("smoothedLookAngles", &Self::smoothedLookAngles);
     type.Operation("LookAround", &Self::LookAround);
     type.Operation("Stop", &Self::Stop);
@@ -43,8 +43,9 @@ void LookingController::OnStarted() {
 }
 
 void LookingController::OnLateFrame() {
+    UpdateTargetLookAngles();
     smoothedLookAngles =
-        SmoothDamp(smoothedLookAngles, TargetLookAngles(), velocity, smoothing * twitchMultiplier, Time::DeltaTime());
+        SmoothDamp(smoothedLookAngles, targetLookAngles, velocity, smoothing * twitchMultiplier, Time::DeltaTime());
     const Ref<Transform> body = neckJointTransform->Parent();
     const float mirror = body ? body->LocalScale().x : 1;
     TurnHead({smoothedLookAngles.x, smoothedLookAngles.y * mirror});
@@ -61,13 +62,14 @@ void LookingController::TurnHead(Vec2 angles) const {
     animator->SetFloat(Vertical, angles.x / 90);
 }
 
-Vec2 LookingController::TargetLookAngles() const {
+void LookingController::UpdateTargetLookAngles() {
     const Vec3 up = helperTransform->Up();
     const Vec3 neck = neckJointTransform->Position();
-    const Vec3 level = Plane(up, helperTransform->Position()).ClosestPoint(lookAtPosition) - neck;
+    upPlane = Plane(up, helperTransform->Position());
+    const Vec3 level = upPlane.ClosestPoint(lookAtPosition) - neck;
     const float yaw = SignedAngle(helperTransform->Forward(), level, up);
     const float pitch = SignedAngle(level, lookAtPosition - neck, AngleAxis(yaw, up) * -helperTransform->Right());
-    return {Clamp(pitch, -maxLookAngles.x, maxLookAngles.x), Clamp(yaw, -maxLookAngles.y, maxLookAngles.y)};
+    targetLookAngles = {Clamp(pitch, -maxLookAngles.x, maxLookAngles.x), Clamp(yaw, -maxLookAngles.y, maxLookAngles.y)};
 }
 
 void LookingController::SetPointOfInterestIndefinitely(Vec3 point) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Plane.h"
 #include "engine/scene/SceneComponent.h"
 
 class Animator;
@@ -37,7 +38,7 @@ private:
     TimedRoutine Follow(Ref<Transform> target, float duration);
     TimedRoutine LookAtPoint(Vec3 point, float duration);
     Vec3 RandomPointAhead() const;
-    Vec2 TargetLookAngles() const;
+    void UpdateTargetLookAngles();
     void TurnHead(Vec2 angles) const;
 
     Ref<Transform> neckJointTransform;
@@ -49,6 +50,8 @@ private:
     Ref<Transform> helperTransform;  ///< Moves with the body, but not with the neck.
     Ref<Camera> mainCamera;
     Vec3 lookAtPosition;
+    Plane upPlane;  ///< Through the neck frame, level with it.
+    Vec2 targetLookAngles;
     Vec2 smoothedLookAngles;
     Vec2 velocity;
     float smoothing = lookingAroundSmoothing;

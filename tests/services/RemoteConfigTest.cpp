@@ -159,7 +159,12 @@ TEST_F(RemoteConfigTest, TheEditorsCopyRereadsItsFileWhenItChanges) {
     S3RemoteConfigEditor& config = *object.AddComponent<S3RemoteConfigEditor>();
     config.SetEnvironment("test");
     AwaitNetwork([&] { return config.IsOnDisk(); });
-    StepSeconds(2.5f);
+    // The watcher notes the stored file's time on a thread of its own: give it a second of the machine's time as well
+    // as the game's, or on a busy machine it notes the edit below as the file's first time, and never sees it change.
+    for (int frame = 0; frame < 500; ++frame) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     log.TakeFailures();  // The watcher may have noted the file just before the download was stored.
     const int before = log.Count("Local remote config file changed, reloading...");
     ASSERT_TRUE(Files::WriteAtomically(config.Path(), R"(<ConfigVar Name="count" Value="8"/>)"));

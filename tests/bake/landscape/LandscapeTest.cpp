@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -34,6 +36,22 @@ protected:
         result = Baker(Sources({folder / "content"}), cache, AllKinds()).Run();
     }
 
+    /// Bakes a plain landscape, given its keys besides the style and the scene's objects, each as lines of YAML at
+    /// the left margin; a scene that does not bake cleanly ends the test.
+    void BakePlainLand(std::string_view landscape, std::string_view objects = "[]") {
+        BakeScene(fmt::format("landscape:\n  zones: [{{style: plain}}]\n{}objects:\n{}", Indented(landscape),
+                              Indented(objects)));
+        if (!result.errors.empty()) throw std::runtime_error("the scene did not bake: " + *result.errors.begin());
+    }
+
+    static std::string Indented(std::string_view lines) {
+        std::string indented;
+        for (const auto line : std::views::split(lines, '\n')) {
+            if (!line.empty()) indented += "  " + std::string(line.begin(), line.end()) + "\n";
+        }
+        return indented;
+    }
+
     std::string Baked(const std::string& path) const { return cache.Load(result.outputs.at(path)); }
     Mesh Ground(const std::string& name) const { return ReadTriangles(Baked("models/Land/" + name + ".glb")); }
 
@@ -68,20 +86,17 @@ protected:
 TEST_F(LandscapeTest, TheBedLiesUnderEveryBranchButNotUnderABridge) {
     const std::string lines[] = {"[[0, 0, 0], [14, 4, 0], [28, 1, 0]]", "[[28, 1, 0], [52, 0, 0]]",
                                  "[[28, 1, 0], [38, 1, 5], [52, 0, 10]]"};
-    BakeScene(fmt::format(R"(
-landscape:
-  x: [0, 72]
-  z: [-8, 16]
-  zones: [{{style: plain}}]
-  hills: [{{top: [48, 3, 6], radius: [6, 6]}}]
-  water: [{{line: [[58, -10], [58, 20]], width: 4, y: -1}}]
-objects:
-  - {{name: Hill, rails: {}}}
-  - {{rails: {}}}
-  - {{rails: {}}}
-  - {{rails: {{points: [[52, 0, 0], [64, 0, 0]], bridge: true}}}})",
-                          lines[0], lines[1], lines[2]));
-    ASSERT_THAT(result.errors, IsEmpty());
+    BakePlainLand(R"(
+x: [0, 72]
+z: [-8, 16]
+hills: [{top: [48, 3, 6], radius: [6, 6]}]
+water: [{line: [[58, -10], [58, 20]], width: 4, y: -1}])",
+                  fmt::format(R"(
+- {{name: Hill, rails: {}}}
+- {{rails: {}}}
+- {{rails: {}}}
+- {{rails: {{points: [[52, 0, 0], [64, 0, 0]], bridge: true}}}})",
+                              lines[0], lines[1], lines[2]));
 
     for (const auto& [model, tolerance] : {std::pair("ground0", 0.05f), {"solid0", 0.15f}}) {
         const Bvh ground(Ground(model));
@@ -100,21 +115,18 @@ objects:
 }
 
 TEST_F(LandscapeTest, SceneryStandsOnTheGroundAndKeepsOffWhatIsInUse) {
-    BakeScene(R"(
-landscape:
-  x: [0, 40]
-  z: [-8, 24]
-  zones: [{style: plain}]
-  hills: [{top: [30, 2, 14], radius: [8, 8]}]
-  pads: [{at: [6, 6], size: 6, y: 1}]
-  water: [{at: [18, 8], size: 6}]
-  scatter: [{models: [post], z: [-7, 22], every: 0.2, clump: [1, 3]}]
-objects:
-  - {rails: [[0, 0, 0], [40, 0, 0]]}
-  - name: Farm
-    position: [28, 5, 14]
-    children: [{name: Kite, position: [2, 1, 0], onGround: true}])");
-    ASSERT_THAT(result.errors, IsEmpty());
+    BakePlainLand(R"(
+x: [0, 40]
+z: [-8, 24]
+hills: [{top: [30, 2, 14], radius: [8, 8]}]
+pads: [{at: [6, 6], size: 6, y: 1}]
+water: [{at: [18, 8], size: 6}]
+scatter: [{models: [post], z: [-7, 22], every: 0.2, clump: [1, 3]}])",
+                  R"(
+- {rails: [[0, 0, 0], [40, 0, 0]]}
+- name: Farm
+  position: [28, 5, 14]
+  children: [{name: Kite, position: [2, 1, 0], onGround: true}])");
 
     const Bvh ground(Ground("ground0"));
     EXPECT_GT(Posts().size(), 150u);
@@ -130,18 +142,14 @@ objects:
 
 // Marks painted on a yard, and a bar across one of them, keep the straight edges of their outlines.
 TEST_F(LandscapeTest, PaintOnPaintHasCleanEdges) {
-    BakeScene(R"(
-landscape:
-  x: [0, 16]
-  z: [-8, 8]
-  zones: [{style: plain}]
-  paths:
-    - {at: [8, -3], size: [14, 5], round: 0.5, color: 806040}
-    - {line: [[2, -4.6], [14, -4.6]], width: 0.2, color: FFFFFF}
-    - {line: [[2, -2.3], [14, -1.7]], width: 0.24, color: 0000FF}
-    - {line: [[9, -2.8], [9, -1.2]], width: 0.3, color: FF0000}
-objects: [])");
-    ASSERT_THAT(result.errors, IsEmpty());
+    BakePlainLand(R"(
+x: [0, 16]
+z: [-8, 8]
+paths:
+  - {at: [8, -3], size: [14, 5], round: 0.5, color: 806040}
+  - {line: [[2, -4.6], [14, -4.6]], width: 0.2, color: FFFFFF}
+  - {line: [[2, -2.3], [14, -1.7]], width: 0.24, color: 0000FF}
+  - {line: [[9, -2.8], [9, -1.2]], width: 0.3, color: FF0000})");
 
     struct Mark {
         Vec3 color;
@@ -179,15 +187,11 @@ objects: [])");
 }
 
 TEST_F(LandscapeTest, WaterDeepensAsFarOutAsItSays) {
-    BakeScene(R"(
-landscape:
-  x: [0, 48]
-  z: [-8, 20]
-  zones: [{style: plain}]
-  water: [{at: [12, 10], size: [16, 12], round: 0}, {at: [36, 10], size: [16, 12], round: 0, deepens: 6}]
-objects:
-  - {rails: [[0, 0, -6], [48, 0, -6]]})");
-    ASSERT_THAT(result.errors, IsEmpty());
+    BakePlainLand(R"(
+x: [0, 48]
+z: [-8, 20]
+water: [{at: [12, 10], size: [16, 12], round: 0}, {at: [36, 10], size: [16, 12], round: 0, deepens: 6}])",
+                  "- {rails: [[0, 0, -6], [48, 0, -6]]}");
 
     // The redness of the albedo nearest to a point, which tells the ramp's dark (30) from its light (90).
     const Mesh ground = Ground("ground0");
@@ -205,15 +209,11 @@ objects:
 }
 
 TEST_F(LandscapeTest, TheSegmentsOfALoopFitInEitherOrder) {
-    BakeScene(R"(
-landscape:
-  loop: 2
-  z: [-8, 48]
-  zones: [{style: plain}]
-  hills: [{top: [78, 2, 20], radius: [9, 9]}]
-  props: [{model: post, at: [83, 4]}, {model: post, at: [45, 4]}]
-objects: [])");
-    ASSERT_THAT(result.errors, IsEmpty());
+    BakePlainLand(R"(
+loop: 2
+z: [-8, 48]
+hills: [{top: [78, 2, 20], radius: [9, 9]}]
+props: [{model: post, at: [83, 4]}, {model: post, at: [45, 4]}])");
     EXPECT_THAT(Posts("Landscape/Segment0"), ElementsAre(Vec3(3, 0, 4)));
     EXPECT_THAT(Posts("Landscape/Segment1"), ElementsAre(Vec3(5, 0, 4)));
 
@@ -231,10 +231,8 @@ objects: [])");
 
 TEST_F(LandscapeTest, AMovedStillObjectOrAChangedStyleIsBakedAgain) {
     const auto groundWithPostAt = [&](int x) {
-        BakeScene(fmt::format(R"(
-landscape: {{x: [0, 16], z: [0, 8], zones: [{{style: plain}}]}}
-objects: [{{model: post, position: [{}, 0, 4], castsShadow: true}}])",
-                              x));
+        BakePlainLand("x: [0, 16]\nz: [0, 8]",
+                      fmt::format("[{{model: post, position: [{}, 0, 4], castsShadow: true}}]", x));
         return result.outputs.at("models/Land/ground0.glb");
     };
     const std::string first = groundWithPostAt(5);

@@ -74,7 +74,7 @@ Window::Video::Video(WindowMode mode) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("The game found no display to open its window on");
     if (FellBackToInvisibleDriver()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw WindowError("The game found no display to open its window on.");
+        throw WindowError("The game found no display to open its window on: start it on a desktop, or under xvfb-run.");
     }
 }
 

@@ -89,4 +89,31 @@ TEST_F(FaceTest, SkewFollowsTheCamerasSide) {
     EXPECT_NEAR(Find("Skew").GetTransform().LocalScale().x, 0.492, 1e-3);
 }
 
+// At a halt the camera often looks from straight beside the engine's head, or a little behind it, while the head
+// keeps glancing about its own forward, half the time away from the child. The face must still be seen each time.
+TEST_F(FaceTest, KeepsItsFaceToACameraBesideItWhileItGlancesAbout) {
+    struct Case {
+        const char* engine;
+        const char* face;
+    };
+    for (const auto& [name, face] : {Case{"brassick", "Face"}, Case{"osgrin", "Head"}}) {
+        SCOPED_TRACE(name);
+        LoadScene(std::string("- {name: Engine, from: engines/") + name + ", rotation: [0, 90, 0]}\n" +
+                  "- {name: Camera, tag: MainCamera, position: [0.5, 7.5, -23.5], rotation: [14, 0, 0], "
+                  "components: {Camera: {}}}\n");
+        const Transform& picture = Find(face).GetTransform();
+        const Vec3 camera = Find("Camera").GetTransform().Position();
+        float worst = 0;
+        int turnedAway = 0, samples = 0;
+        for (; samples < 240; ++samples) {
+            StepSeconds(0.25f);
+            const float angle = Angle(picture.Forward(), camera - picture.Position());
+            worst = std::max(worst, angle);
+            turnedAway += angle > 60;
+        }
+        EXPECT_LT(worst, 60);
+        EXPECT_LT(turnedAway, samples / 20);
+    }
+}
+
 }  // namespace

@@ -6,12 +6,12 @@
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
 
+#include "bake/sound/signal/Loudness.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/PlaylistController.h"
 #include "engine/audio/SoundGroup.h"
-#include "bake/sound/signal/Loudness.h"
 #include "support/EngineTest.h"
 
 using testing::ElementsAre;

@@ -1,5 +1,12 @@
+#include <cstdlib>
 #include <cstring>
+#include <map>
 
+#include <nlohmann/json.hpp>
+#define STB_VORBIS_HEADER_ONLY
+#include <stb/stb_vorbis.h>
+
+#include "bake/sound/signal/Loudness.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
@@ -14,6 +21,19 @@ namespace {
 
 constexpr auto Whistle = "cgv_sfx_brassick_whistle";
 constexpr auto Running = "cgv_sfx_brassick_running_loop";
+
+/// As the bake measures it, in LUFS.
+float LoudnessOf(const std::string& clip) {
+    const std::string bytes = ContentFiles::Get().Read("sound/" + clip + ".ogg");
+    int channels = 0, rate = 0;
+    short* decoded = nullptr;
+    const int frames = stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                static_cast<int>(bytes.size()), &channels, &rate, &decoded);
+    Bake::Channels samples(std::max(channels, 1), Bake::Samples(std::max(frames, 0)));
+    for (int i = 0; i < frames * channels; ++i) samples[i % channels][i / channels] = decoded[i] / float(INT16_MAX);
+    std::free(decoded);
+    return Bake::Loudness(samples);
+}
 
 class AudioTest : public EngineTest {
 protected:
@@ -96,6 +116,26 @@ TEST_F(AudioTest, PlaylistsStayInStepWhileSilent) {
     EXPECT_NEAR(silent->Volume(), 0.5, 0.03);
     EXPECT_NEAR(heard->Seconds(), 2.5, 0.05);
     EXPECT_EQ(silent->Seconds(), heard->Seconds());
+}
+
+// A spoken line levelled only as far as its peaks allow can come out far quieter than the others. The passengers
+// stand a little under the engines, so that a cartful cheering at once leaves the engine heard.
+TEST_F(AudioTest, TheVoiceLinesOfEachKindAreWithinThreeDecibelsOfOneAnother) {
+    std::map<bool, std::map<float, std::string>> byKind;  // Passengers or not, then the lines by loudness.
+    for (const std::string& name : ContentFiles::Get().List("sound/groups", ".json")) {
+        const auto group = nlohmann::json::parse(ContentFiles::Get().Read("sound/groups/" + name + ".json"));
+        if (group.value("bus", "") != "VO") continue;
+        for (const auto& clip : group["clips"]) {
+            byKind[name.starts_with("cgv_common_vo_npc_")][LoudnessOf(clip.get<std::string>())] = clip;
+        }
+    }
+    ASSERT_EQ(byKind.size(), 2u);
+    for (const auto& [isPassenger, lines] : byKind) {
+        EXPECT_GT(lines.size(), 50u);
+        EXPECT_LE(lines.rbegin()->first - lines.begin()->first, 3)
+            << lines.begin()->second << " at " << lines.begin()->first << " LUFS, " << lines.rbegin()->second << " at "
+            << lines.rbegin()->first;
+    }
 }
 
 TEST_F(AudioTest, EveryShippedGroupLoads) {

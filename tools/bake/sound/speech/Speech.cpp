@@ -9,6 +9,7 @@
 #include "bake/frame/Files.h"
 #include "bake/frame/Program.h"
 #include "bake/sound/signal/Filter.h"
+#include "bake/sound/signal/Loudness.h"
 #include "bake/sound/speech/Intonation.h"
 
 namespace Bake {
@@ -17,6 +18,9 @@ namespace {
 constexpr float Liveliness = 0.28f;  ///< The spread of a speaking voice's pitch, against its mean.
 constexpr double LeadSeconds = 0.03;
 constexpr double TrailSeconds = 0.08;
+/// A synthetic voice's loudest syllable can peak 20 dB over the line, where a speaker's would stand some 12 dB over it,
+/// and the ceiling would leave that line 4 to 8 dB quieter than the others.
+constexpr float CrestDecibels = 12;
 
 /// Both synthesisers write 16-bit mono behind the plain 44-byte header.
 Samples ReadWave(const std::string& file, float speed) {
@@ -92,6 +96,7 @@ Utterance Speak(const std::string& words, const std::string& melody, const Voice
     Emphasise(speech.samples, PresenceHz, PresenceDecibels);
     LowPass(speech.samples, FizzHz);
     FadeEnds(speech.samples, LeadSeconds / 2, TrailSeconds / 2);
+    EvenPeaks(speech.samples, CrestDecibels);
     return speech;
 }
 

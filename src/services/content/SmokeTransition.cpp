@@ -1,7 +1,18 @@
 #include "services/content/SmokeTransition.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Image.h"
+
+namespace {
+
+/// While the smoke rolls in the whole screen is covered, so that nothing more is pressed on the way out. While it
+/// clears only the puffs themselves stand in the way, and what they have uncovered answers a finger.
+void CoverEveryTouch(SceneObject& smoke, bool covers) {
+    if (const Ref<TouchArea> cover = smoke.GetComponent<TouchArea>()) cover->SetTakesTouches(covers);
+}
+
+}  // namespace
 
 void SmokeTransition::Describe(TypeBuilder<SmokeTransition>& type) {
     type.Field("animator", &SmokeTransition::animator);
@@ -22,6 +33,7 @@ void SmokeTransition::DisableLoadingScreen() {
 void SmokeTransition::TransitionOut() {
     DisableLoadingScreen();
     imageObj->SetActive(true);
+    CoverEveryTouch(*imageObj, false);
     animator->SetTrigger(transitionOut);
     clearing = StartRoutine(DisableImage());
 }
@@ -36,6 +48,7 @@ void SmokeTransition::TransitionIn(const SceneReference& nextScene, AssetRef<Spr
     endingNextScene = nextScene;
     DisableLoadingScreen();
     imageObj->SetActive(true);
+    CoverEveryTouch(*imageObj, true);
     loadingIcon->SetSprite(std::move(loadingIconSprite));
     animator->SetTrigger(transitionIn);
     StartRoutine(LoadScene());

@@ -1,6 +1,8 @@
 #include "engine/input/ColliderRaycaster.h"
 
-#include "engine/physics/Physics.h"
+#include <algorithm>
+
+#include "engine/input/FingerRays.h"
 #include "engine/render/Camera.h"
 
 void ColliderRaycaster::Describe(TypeBuilder<ColliderRaycaster>& type) {
@@ -19,11 +21,14 @@ void ColliderRaycaster::Raycast(Vec2 screenPoint, std::vector<PointerHit>& hits)
         (camera->farClipPlane - camera->nearClipPlane) / Dot(ray.direction, GetTransform().Forward());
     const LayerMask mask = layers & camera->cullingMask & Physics::RayLayers();
 
-    for (const RaycastHit& hit : Physics::RaycastAll(ray, toFarPlane, mask)) {
+    // What a rider rides on keeps its place behind it: no hit is given a smaller distance than the one before.
+    float distance = 0;
+    for (const RaycastHit& hit : FingerRays::MeetAll(ray, toFarPlane, mask)) {
+        distance = std::max(distance, hit.distance);
         hits.push_back({.object = hit.collider->GetObject(),
                         .camera = camera,
                         .worldPosition = hit.point,
                         .cameraDepth = camera->depth,
-                        .distance = camera->nearClipPlane + hit.distance});
+                        .distance = camera->nearClipPlane + distance});
     }
 }

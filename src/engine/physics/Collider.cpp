@@ -24,6 +24,7 @@ void Collider::Describe(TypeBuilder<Collider>& type) {
     type.Priority(EnginePriority);
     type.Property("isTrigger", &Collider::IsTrigger, &Collider::SetTrigger);
     type.Property("center", &Collider::Center, &Collider::SetCenter);
+    type.Field("rider", &Collider::rider);
 }
 
 Collider::Collider() = default;

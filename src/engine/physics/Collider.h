@@ -46,6 +46,10 @@ public:
     Vec3 Center() const { return center; }
     void SetCenter(Vec3 newCenter);
 
+    /// Whether a finger that meets it inside the collider of an object that it is parented under, such as a bird
+    /// perched inside the box round an engine, reaches it first (`FingerRays`).
+    bool IsRider() const { return rider; }
+
     /// In world space, whether or not it is switched on.
     Bounds GetBounds() const;
     /// The nearest on or above its object.
@@ -90,6 +94,7 @@ private:
 
     Vec3 center;
     bool isTrigger = false;
+    bool rider = false;
 
     // What the physics world knows of it.
     std::shared_ptr<btCollisionShape> shape;

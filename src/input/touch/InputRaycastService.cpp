@@ -2,6 +2,7 @@
 
 #include "core/utils/Utils.h"
 #include "engine/input/EventSystem.h"
+#include "engine/input/FingerRays.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -59,7 +60,7 @@ void InputRaycastService::HandlePressed(const TouchPtr& touch) {
     if (showDebugRay) Routines::Get().Start(DrawDebugRay(ray), this);
 
     const auto hit =
-        IsCovered(touch->currentPosition) ? std::nullopt : Physics::Raycast(ray, rayLength, hittableLayers);
+        IsCovered(touch->currentPosition) ? std::nullopt : FingerRays::MeetFirst(ray, rayLength, hittableLayers);
     const Ref<SceneObject> object = hit ? &hit->collider->GetObject() : nullptr;
     if (object) onRaycastPressed.Trigger(object);
     TellTargets(object, [&](IRaycastTarget& target) {

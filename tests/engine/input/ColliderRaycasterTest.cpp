@@ -26,4 +26,24 @@ TEST_F(ColliderRaycasterTest, FindsWhatEachCameraSeesFrontmostFirst) {
     EXPECT_THAT(namesAt({0, 0}), testing::ElementsAre("AtFarPlane"));
 }
 
+// A bird perched inside the box round an engine takes the finger before the engine; what is no rider, and a rider
+// beyond the box, keep their places.
+TEST_F(ColliderRaycasterTest, ARiderMetInsideWhatCarriesItComesFirst) {
+    LoadScene(R"(
+- {name: Events, components: {EventSystem: {}}}
+- {name: Eye, components: {Camera: {}, ColliderRaycaster: {}}}
+- name: Engine
+  position: [0, 0, 10]
+  components: {BoxCollider: {size: 4}}
+  children:
+    - {name: Bird, position: [0, 0, -0.5], components: {SphereCollider: {radius: 0.5, rider: true}}}
+    - {name: Scarf, position: [0, 0, -1], components: {BoxCollider: {size: 1}}}
+    - {name: Beyond, position: [0, 0, 4], components: {SphereCollider: {radius: 0.5, rider: true}}}
+)");
+    std::vector<std::string> names;
+    for (const PointerHit& hit : EventSystem::Current()->RaycastAll(Screen::Size() / 2.0f))
+        names.push_back(hit.object->Name());
+    EXPECT_THAT(names, testing::ElementsAre("Bird", "Engine", "Scarf", "Beyond"));
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/input/EventSystem.h"
+#include "engine/input/FingerRays.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
@@ -62,7 +63,7 @@ Found WhatIsUnder(Vec2 point, const Camera* camera) {
     }
     if (!camera) return {};
     const auto hit =
-        Physics::Raycast(camera->ScreenPointToRay(point), Reach, camera->cullingMask & Physics::RayLayers());
+        FingerRays::MeetFirst(camera->ScreenPointToRay(point), Reach, camera->cullingMask & Physics::RayLayers());
     return {hit ? Answerer(&hit->collider->GetObject()) : nullptr, Kind::World};
 }
 

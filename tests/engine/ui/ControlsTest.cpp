@@ -44,10 +44,11 @@ TEST_F(ControlsTest, TouchesRespectOrderMasksTurnsAndGroupsOnBothKindsOfCanvas) 
 - {name: Turned, rotation: [0, 0, 90], components: {RectTransform: {size: [400, 20]}, Image: {}}}
 - {name: Mask, components: {RectTransform: {size: 100}, RectMask: {}}, children: [
     {name: Masked, components: {RectTransform: {size: 600}, Image: {}}}]}
-- {name: Ghost, components: {CanvasGroup: {takesTouches: false}, Image: {}}}
+- {name: Ghost, components: {CanvasGroup: {takesTouches: false}, Image: {}}, children: [
+    {name: Shield, components: {RectTransform: {size: 40}, CanvasGroup: {ignoreParentGroups: true}, Image: {}}}]}
 - {name: Flat, scale: 0, components: {Image: {}}})",
              canvas);
-        EXPECT_THAT(NamesAt(Middle), ElementsAre("Raised", "Masked", "Turned"));
+        EXPECT_THAT(NamesAt(Middle), ElementsAre("Raised", "Shield", "Masked", "Turned"));
         EXPECT_THAT(NamesAt(Middle + Vec2(0, 190)), ElementsAre("Turned"));
         EXPECT_THAT(NamesAt(Middle + Vec2(190, 0)), ElementsAre());
         EXPECT_THAT(BoxOf("Ghost"), ElementsAre(0, 0, 1280, 720));
@@ -66,6 +67,15 @@ TEST_F(ControlsTest, AButtonClicksOnlyWhenItAndItsGroupsAllow) {
     Find<Button>("Button")->SetInteractable(false);
     Tap(Middle);
     EXPECT_EQ(clicks, 1);
+
+    // A group that ignores those above it answers for itself alone.
+    Show(R"(
+- {name: Off, components: {CanvasGroup: {interactable: false, takesTouches: false}}, children: [
+    {name: Own, components: {CanvasGroup: {ignoreParentGroups: true}}}]})");
+    Add("ui/round-button", "Own");
+    CountClicks();
+    Tap(Middle);
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(ControlsTest, AButtonStaysSquashedUntilTheLastFingerLifts) {

@@ -18,10 +18,15 @@ public:
     bool TakesTouches() const { return takesTouches; }
     void SetTakesTouches(bool isOn) { takesTouches = isOn; }
 
+    /// On: the groups above it neither fade nor silence what is on and below it, as for a shield that must stop
+    /// fingers while its panel fades.
+    bool IgnoresParentGroups() const { return ignoreParentGroups; }
+
     void HandDown(CanvasState& state) const override;
 
 private:
     float alpha = 1;
     bool interactable = true;
     bool takesTouches = true;
+    bool ignoreParentGroups = false;
 };

@@ -17,8 +17,13 @@ void Control::Describe(TypeBuilder<Control>& type) {
 }
 
 bool Control::Responds() const {
-    const auto allows = [](const Ref<CanvasGroup>& group) { return group->IsInteractable() || !group->IsEnabled(); };
-    return interactable && IsActiveAndEnabled() && std::ranges::all_of(GetComponentsInParent<CanvasGroup>(), allows);
+    if (!interactable || !IsActiveAndEnabled()) return false;
+    for (const Ref<CanvasGroup>& group : GetComponentsInParent<CanvasGroup>()) {
+        if (!group->IsEnabled()) continue;
+        if (!group->IsInteractable()) return false;
+        if (group->IgnoresParentGroups()) break;
+    }
+    return true;
 }
 
 Ref<Graphic> Control::TargetGraphic() const {

@@ -4,6 +4,7 @@
 
 #include "engine/input/Keyboard.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Screen.h"
 #include "playtest/Playthrough.h"
 #include "playtest/measure/Dump.h"
 #include "playtest/measure/TouchAreas.h"
@@ -141,7 +142,8 @@ bool IsNamed(const Touchable& area, const std::string& name) {
 
 /// Lists what fingers can touch now. With a share of the screen's height, fails if anything in view is smaller, no
 /// larger than its picture, or a control where wrists rest. Names after the share judge only those objects, and each
-/// must be in view and at least as wide, not hidden behind something else.
+/// must be in view and at least as wide, not hidden behind something else, nor cut by the screen's edge to less than
+/// that share high or wide.
 Command TouchAreas(Words& words) {
     std::optional<float> smallest;
     if (!words.AtEnd()) {
@@ -164,6 +166,10 @@ Command TouchAreas(Words& words) {
                 continue;
             if (IsTooSmall(area, *smallest)) throw PlayFailure("{} is too small to touch", area.path);
             if (!names.empty() && IsMostlyHidden(area, *smallest)) throw PlayFailure("{} is mostly hidden", area.path);
+            if (!names.empty() && IsCutTooSmall(area, *smallest))
+                throw PlayFailure("{} is cut by the screen's {} edge: only {:.1f}% high and {:.1f}% wide in view",
+                                  area.path, CuttingEdges(area), 100 * area.touch.height / Screen::Size().y,
+                                  100 * area.touch.width / Screen::Size().y);
             if (IsTooLow(area)) throw PlayFailure("{} is where wrists rest", area.path);
         }
     };

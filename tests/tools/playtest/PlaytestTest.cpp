@@ -82,6 +82,13 @@ TEST(Playtest, TouchAreasListWhatAFingerReachesAndJudgeItsHeight) {
     EXPECT_EQ(Play("touch-areas 0.14 Ball").errors, "");
     EXPECT_THAT(Play("touch-areas 0.14 Ball LeftBell").errors, HasSubstr("/LeftBell is too small to touch"));
     EXPECT_THAT(Play("touch-areas 0.14 Prize").errors, HasSubstr("Prize cannot be touched"));
+
+    // On a narrow screen the left edge cuts the ball to a sliver, and a named one fails; the wall, cut on every side
+    // but with most of the screen still on it, takes a finger and passes.
+    const std::vector<std::string> narrow{"--size", "120x180"};
+    EXPECT_THAT(Play("touch-areas 0.14 Ball Wall", narrow).errors,
+                HasSubstr("/Ball is cut by the screen's left edge: only 20.8% high and 12.5% wide in view"));
+    EXPECT_EQ(Play("touch-areas 0.14 Wall", narrow).errors, "");
 }
 
 TEST(Playtest, AnAnnouncedErrorPasses) { EXPECT_EQ(Play("expect-error /Trap\ntap Trap").errors, ""); }

@@ -178,8 +178,7 @@ std::vector<Touchable> FindTouchAreas() {
         Touchable area{.path = object->Path(), .kind = kind, .touch = touch.ToRect()};
         const bool interface = kind == Kind::Interface;
         area.picture = interface ? InterfacePicture(*object) : camera ? WorldPicture(*object, *camera) : Rect{};
-        area.cut =
-            area.touch.x <= 0 || area.touch.y <= 0 || area.touch.Max().x >= size.x || area.touch.Max().y >= size.y;
+        area.cut = !CuttingEdges(area).empty();
         areas.push_back(std::move(area));
     }
     std::ranges::sort(areas, std::greater{}, [](const Touchable& area) { return area.touch.height; });
@@ -203,6 +202,26 @@ bool IsTooLow(const Touchable& area) {
 
 bool IsMostlyHidden(const Touchable& area, float smallest) {
     return !area.cut && area.touch.width < smallest * Screen::Size().y;
+}
+
+bool IsCutTooSmall(const Touchable& area, float smallest) {
+    const float least = smallest * Screen::Size().y;
+    return area.cut && (area.touch.height < least || area.touch.width < least);
+}
+
+std::string CuttingEdges(const Touchable& area) {
+    const Vec2 size = Screen::Size();
+    std::vector<std::string_view> edges;
+    if (area.touch.x <= 0) edges.push_back("left");
+    if (area.touch.Max().x >= size.x) edges.push_back("right");
+    if (area.touch.Max().y >= size.y) edges.push_back("top");
+    if (area.touch.y <= 0) edges.push_back("bottom");
+    std::string named;
+    for (size_t i = 0; i < edges.size(); ++i) {
+        if (i > 0) named += i + 1 == edges.size() ? " and " : ", ";
+        named += edges[i];
+    }
+    return named;
 }
 
 std::vector<std::string> DescribeTouchAreas(const std::vector<Touchable>& areas, float smallest) {

@@ -43,4 +43,11 @@ bool IsTooLow(const Touchable& area);
 /// `smallest` of the screen's height.
 bool IsMostlyHidden(const Touchable& area, float smallest);
 
+/// Whether the screen's edge cuts it so that the part a finger can still reach is lower or narrower than `smallest` of
+/// the screen's height. A drop area whose part in view is at least that large in both still takes what is dropped.
+bool IsCutTooSmall(const Touchable& area, float smallest);
+
+/// The edges of the screen that cut it, such as "left and bottom"; empty when it is whole.
+std::string CuttingEdges(const Touchable& area);
+
 }  // namespace Playtest

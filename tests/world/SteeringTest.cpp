@@ -89,4 +89,51 @@ TEST_F(SteeringTest, WithoutBoundsAnAnimalStandsStill) {
     EXPECT_THAT(Agent().GetTransform().Position(), IsNear(Vec3{}));
 }
 
+TEST_F(SteeringTest, AnAnimalKeepsClearOfTheOthersItKnowsButNotOfProps) {
+    // A lamb stands in the pen; a sheep stands half inside it, and another beside a trough.
+    App::Start("");
+    LoadScene(
+        "- {name: Pen, components: {AgentBounds: {width: 10, depth: 10}}}\n"
+        "- {name: Trough, position: [0, 0, 3], components: {AgentObstacle: {radius: 1}}}\n"
+        "- {name: Lamb, components: {AgentObstacle: {radius: 0.8}, SteeredAiAgent: {Bounds: /Pen}, "
+        "AnimalSteeredObject: {agent: .}}}\n"
+        "- {name: Sheep, position: [0.5, 0, 0], components: {AgentObstacle: {radius: 0.8}, SteeredAiAgent: "
+        "{Bounds: /Pen}, AnimalSteeredObject: {agent: .}}}\n"
+        "- {name: Ewe, position: [0, 0, 3.5], components: {SteeredAiAgent: {Bounds: /Pen}, "
+        "AnimalSteeredObject: {agent: .}}}\n"
+        "- {name: Spot}\n");
+    Step();
+    SteeredAiAgent& lamb = *Find<SteeredAiAgent>("Lamb");
+    SteeredAiAgent& sheep = *Find<SteeredAiAgent>("Sheep");
+    SteeredAiAgent& ewe = *Find<SteeredAiAgent>("Ewe");
+    for (SteeredAiAgent* each : {&lamb, &sheep, &ewe}) each->GetComponent<AnimalSteeredObject>()->StopStates();
+    lamb.AddObstacle(Find<AgentObstacle>("Sheep"));
+    sheep.AddObstacle(Find<AgentObstacle>("Lamb"));
+    ewe.AddObstacle(Find<AgentObstacle>("Trough"));
+    const auto apart = [&] { return Distance(lamb.GetTransform().Position(), sheep.GetTransform().Position()); };
+
+    Step();
+    EXPECT_NEAR(apart(), 1.6f, 1e-3f) << "out of each other, both circles apart";
+    EXPECT_THAT(ewe.GetTransform().Position(), IsNear(Vec3{0, 0, 3.5f})) << "a prop is only steered round";
+
+    // Held up by a finger, the sheep is no longer in the lamb's way.
+    AnimalSteeredObject& held = *sheep.GetComponent<AnimalSteeredObject>();
+    held.SetEnabled(false);
+    const Vec3 lambAt = lamb.GetTransform().Position();
+    sheep.GetTransform().SetPosition(lambAt + Vec3{0.2f, 2, 0});
+    Step();
+    EXPECT_THAT(lamb.GetTransform().Position(), IsNear(lambAt));
+
+    // On its way to a place of its own, knowing none in its way, the sheep goes on, and the lamb that stands there
+    // makes way.
+    sheep.ClearObstacles();
+    Find("Spot").GetTransform().SetPosition(lambAt);
+    sheep.GetTransform().SetPosition(lambAt + Vec3{3, 0, 0});
+    held.SetEnabled(true);
+    held.Seek(Find("Spot").GetTransform(), false);
+    StepSeconds(3);
+    EXPECT_GE(apart(), 1.6f - 1e-3f);
+    EXPECT_LT(Distance(sheep.GetTransform().Position(), lambAt), 0.5f) << "it reached the lamb's place";
+}
+
 }  // namespace

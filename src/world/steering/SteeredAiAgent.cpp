@@ -31,6 +31,7 @@ void SteeredAiAgent::UpdateBehavior() {
     velocity += std::exchange(steeringForce, Vec3()) / Mass;
     SteeringUtils::TruncateVector(velocity, MaxSpeed);
     position += velocity * Time::DeltaTime();
+    KeepClearOfAnimals();
     if (!IgnoreBounds) Steering::KeepInBounds(position, velocity, *Bounds, EdgeBehavior);
     Steering::MoveObject(GetTransform(), position, velocity, Time::DeltaTime() * TurnSpeed);
 }
@@ -73,6 +74,31 @@ Ref<AgentObstacle> SteeredAiAgent::GetNearestObstacle() const {
 void SteeredAiAgent::Avoid(const AgentObstacle& obstacle) {
     steeringForce +=
         Steering::AvoidanceForce(velocity, OffsetOf(obstacle), obstacle.Radius(), AvoidBuffer, AvoidDistance, MaxSpeed);
+}
+
+namespace {
+
+/// Another animal that stands on the ground, not one held up by a finger or on its way into a cart.
+bool IsAnimalOnGround(const AgentObstacle& obstacle, float groundY) {
+    constexpr float Lifted = 0.5f;
+    const Ref<SteeredAiAgent> animal = obstacle.GetObject().GetComponent<SteeredAiAgent>();
+    return animal && obstacle.IsActiveAndEnabled() && std::abs(obstacle.GetTransform().Position().y - groundY) < Lifted;
+}
+
+}  // namespace
+
+// Steering round the nearest obstacle ahead leaves an animal free to walk into another that it meets side on, or that
+// is not the nearest, and to stop there, the two standing inside each other. So it also keeps out of the circles of
+// the other animals among its obstacles, its own circle added. On its way to a place of its own it goes on however
+// many stand there: they make way, keeping clear of it in their turn, if they know it.
+void SteeredAiAgent::KeepClearOfAnimals() {
+    if (Behavior == SteeringBehavior::Seek || Behavior == SteeringBehavior::Arrive) return;
+    const Ref<AgentObstacle> own = GetObject().GetComponent<AgentObstacle>();
+    const float ownRadius = own ? own->Radius() : 0;
+    for (const Ref<AgentObstacle>& obstacle : obstacles) {
+        if (!obstacle || obstacle == own || !IsAnimalOnGround(*obstacle, GroundY)) continue;
+        Steering::KeepOutOf(position, OnGround(obstacle->GetTransform().Position()), ownRadius + obstacle->Radius());
+    }
 }
 
 }  // namespace AISteeringSystem

@@ -8,7 +8,8 @@
 
 namespace AISteeringSystem {
 
-/// An agent with mass, pushed along by its behaviour and away from the nearest obstacle.
+/// An agent with mass, pushed along by its behaviour and away from the nearest obstacle, that keeps clear of the other
+/// animals among its obstacles.
 class SteeredAiAgent : public AiAgent {
 public:
     /// The same helpers as the library's, for code that reaches them through the agent.
@@ -62,6 +63,7 @@ private:
     }
     Ref<AgentObstacle> GetNearestObstacle() const;
     void Avoid(const AgentObstacle& obstacle);
+    void KeepClearOfAnimals();
 
     std::vector<Ref<AgentObstacle>> obstacles;
     Vec3 steeringForce;  ///< Zero between updates.

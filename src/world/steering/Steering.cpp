@@ -16,6 +16,14 @@ Vec3 AvoidanceForce(Vec3 velocity, Vec3 offset, float radius, float buffer, floa
     return force * (1 - ahead * ahead / (avoidDistance * avoidDistance));
 }
 
+void KeepOutOf(Vec3& position, Vec3 centre, float clearance) {
+    const Vec3 away = position - centre;
+    const float distance = Length(away);
+    if (distance >= clearance) return;
+    constexpr float Meeting = 1e-5f;
+    position = centre + (distance > Meeting ? away / distance : Vec3(1, 0, 0)) * clearance;
+}
+
 namespace {
 
 void KeepWithin(float& place, float& speed, float min, float max, AgentBounds::EdgeBehavior edge) {

@@ -9,6 +9,10 @@ namespace AISteeringSystem::Steering {
 /// behind, beyond `avoidDistance`, or wider than `radius` + `buffer` off the agent's heading.
 Vec3 AvoidanceForce(Vec3 velocity, Vec3 offset, float radius, float buffer, float avoidDistance, float maxSpeed);
 
+/// Moves `position` straight out of the circle of `clearance` round `centre` (both on the ground), or along +x when the
+/// two meet exactly.
+void KeepOutOf(Vec3& position, Vec3 centre, float clearance);
+
 /// Wraps round or bounces off the edges of `bounds`.
 void KeepInBounds(Vec3& position, Vec3& velocity, const AgentBounds& bounds, AgentBounds::EdgeBehavior edge);
 

@@ -81,8 +81,8 @@ namespace {
 /// Another animal that stands on the ground, not one held up by a finger or on its way into a cart.
 bool IsAnimalOnGround(const AgentObstacle& obstacle, float groundY) {
     constexpr float Lifted = 0.5f;
-    const Ref<SteeredAiAgent> animal = obstacle.GetObject().GetComponent<SteeredAiAgent>();
-    return animal && obstacle.IsActiveAndEnabled() && std::abs(obstacle.GetTransform().Position().y - groundY) < Lifted;
+    return obstacle.IsActiveAndEnabled() && std::abs(obstacle.GetTransform().Position().y - groundY) < Lifted &&
+           obstacle.GetObject().GetComponent<SteeredAiAgent>();
 }
 
 }  // namespace
@@ -92,12 +92,16 @@ bool IsAnimalOnGround(const AgentObstacle& obstacle, float groundY) {
 // the other animals among its obstacles, its own circle added. On its way to a place of its own it goes on however
 // many stand there: they make way, keeping clear of it in their turn, if they know it.
 void SteeredAiAgent::KeepClearOfAnimals() {
-    if (Behavior == SteeringBehavior::Seek || Behavior == SteeringBehavior::Arrive) return;
+    if (Behavior == SteeringBehavior::Seek || Behavior == SteeringBehavior::Arrive || obstacles.empty()) return;
     const Ref<AgentObstacle> own = GetObject().GetComponent<AgentObstacle>();
     const float ownRadius = own ? own->Radius() : 0;
     for (const Ref<AgentObstacle>& obstacle : obstacles) {
-        if (!obstacle || obstacle == own || !IsAnimalOnGround(*obstacle, GroundY)) continue;
-        Steering::KeepOutOf(position, OnGround(obstacle->GetTransform().Position()), ownRadius + obstacle->Radius());
+        if (!obstacle || obstacle == own) continue;
+        const Vec3 centre = OnGround(obstacle->GetTransform().Position());
+        const float clearance = ownRadius + obstacle->Radius();
+        // Most stand further off, so what the obstacle is is asked only of those within reach.
+        if (SqrLength(position - centre) >= clearance * clearance || !IsAnimalOnGround(*obstacle, GroundY)) continue;
+        Steering::KeepOutOf(position, centre, clearance);
     }
 }
 

@@ -46,7 +46,8 @@ TEST_F(VideoTest, TheIntroPlaysUprightAndEndsOnce) {
     EXPECT_GT(grass.g, std::max(grass.r, grass.b) + 0.2f);
 
     player->SetFrame(0);
-    EXPECT_NEAR(ShownAt({0.3f, 0.97f}).r, 1, 0.03) << "it opens on cream";
+    const Color opening = ShownAt({0.3f, 0.97f});
+    EXPECT_TRUE(opening.b > opening.g && opening.g > opening.r + 0.2f) << "it opens on the splash's sky, not a veil";
     Step(5, 1);
     EXPECT_EQ(events, "started ");
     Step(3, 1);

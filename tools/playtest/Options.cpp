@@ -61,6 +61,17 @@ void AddStateOptions(CLI::App& line, Options& options) {
         ->type_name("KIND");
 }
 
+/// The game's calendar-seeded choices (which nests the ducklings take, say) come from the simulated clock's start,
+/// which is the same in every run. A start later by under two seconds, scattered by the seed, makes them the seed's
+/// luck too, and leaves seed 1 as it was.
+void SeedTheCalendar(RuntimeSettings& runtime) {
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;  // as the generators read it
+    std::optional<Instant>& start = runtime.platform.simulatedStart;
+    if (!start || runtime.seed == 1) return;
+    const auto scattered = static_cast<std::int64_t>(((runtime.seed - 1) * 2'654'435'761U) % (1U << 24));
+    *start += std::chrono::duration_cast<Instant::duration>(Ticks(scattered));
+}
+
 }  // namespace
 
 Options ReadOptions(std::vector<std::string> arguments) {
@@ -81,6 +92,7 @@ Options ReadOptions(std::vector<std::string> arguments) {
     } catch (const CLI::CallForHelp&) {
         options.help = line.help();
     }
+    SeedTheCalendar(options.app.runtime);
     return options;
 }
 

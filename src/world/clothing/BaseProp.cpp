@@ -100,6 +100,12 @@ void BaseProp::MoveOnto(AttachPoint& point) {
     }
 }
 
+void BaseProp::FinishApproach() {
+    if (attachPoint || !CanGoTo(prevAttachPoint)) return;
+    prevAttachPoint->Attach(this);
+    approach = {};
+}
+
 void BaseProp::Place(Vec3 position, Quat rotation) {
     ModifyDragPositionAndRotation(position, rotation);
     GetTransform().SetPositionAndRotation(position, rotation);

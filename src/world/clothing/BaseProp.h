@@ -52,6 +52,9 @@ protected:
     void HandleDragEnd(PointerEvent& pointer) override;
 
     virtual void ReturnToOriginalPosition();
+    /// The drag steps only while the finger moves: let go, or held still, short of the point that it homes in on,
+    /// it lands there all the same.
+    void FinishApproach();
     virtual void ModifyDragPositionAndRotation(Vec3& /*position*/, Quat& /*rotation*/) const {}
     /// Those of its points that a drag looks at.
     virtual std::vector<Ref<AttachPoint>> SnapCandidates() const { return attachPoints; }

@@ -38,6 +38,7 @@ std::vector<Ref<AttachPoint>> HumanClothing::SnapCandidates() const {
 }
 
 void HumanClothing::HandleDragEnd(PointerEvent& pointer) {
+    FinishApproach();
     if (boxCollider) boxCollider->SetTrigger(false);
     if (!GetAttachPoint()) GetObject().GetOrAddComponent<RigidBody>()->SetKinematic(false);
     if (CurrentHuman) {

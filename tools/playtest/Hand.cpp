@@ -14,7 +14,7 @@ constexpr float TapSeconds = 0.05f;
 
 void Hand::Down(int finger, const Target& target) {
     if (positions.contains(finger)) throw PlayFailure("finger {} is already down", finger);
-    positions[finger] = target.ScreenPoint();
+    positions[finger] = target.TouchPoint();
     Touchscreen::Get().Press(finger, positions[finger]);
     game.Step();
 }

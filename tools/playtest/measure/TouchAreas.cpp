@@ -156,6 +156,10 @@ std::string Percent(float pixels) {
 
 }  // namespace
 
+Ref<SceneObject> AnswererAt(Vec2 point) { return WhatIsUnder(point, Camera::Main().Get()).object; }
+
+Ref<SceneObject> AnswererFor(SceneObject& object) { return Answerer(&object); }
+
 std::vector<Touchable> FindTouchAreas() {
     const Vec2 size = Screen::Size();
     const float step = size.y / Rows;

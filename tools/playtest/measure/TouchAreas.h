@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/Rect.h"
+#include "engine/scene/SceneObject.h"
 
 namespace Playtest {
 
@@ -25,6 +26,12 @@ struct Touchable {
 /// element, else the first collider that the main camera's ray reaches; and, off the interface, the first container
 /// that would take an item dropped there. Lists what answers them, largest first.
 std::vector<Touchable> FindTouchAreas();
+
+/// What answers a finger at this point of the screen, as the game's touches find it; null when nothing does.
+Ref<SceneObject> AnswererAt(Vec2 point);
+
+/// What answers a finger on this object: itself, or the nearest above it that hears fingers; null when none does.
+Ref<SceneObject> AnswererFor(SceneObject& object);
 
 /// A touch area at least this high, as a share of the screen's, is 2 cm on a tablet.
 constexpr float SmallestTouch = 0.14f;

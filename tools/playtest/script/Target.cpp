@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "input/attach/AttachPoint.h"
 #include "playtest/Objects.h"
+#include "playtest/measure/TouchAreas.h"
 #include "playtest/script/PlayFailure.h"
 #include "playtest/script/Words.h"
 
@@ -43,6 +44,52 @@ Camera& CameraFor(const SceneObject& object) {
     throw PlayFailure("no camera sees {} on its layer {}", object.Path(), object.GetLayer().Name());
 }
 
+/// The collider whose middle stands for the object, if that is what does.
+Ref<Collider> StandingCollider(const SceneObject& object) {
+    if (object.GetComponent<AttachPoint>()) return nullptr;
+    if (const auto collider = object.GetComponent<Collider>()) return collider;
+    if (object.GetComponent<Renderer>()) return nullptr;
+    return object.GetComponentInChildren<Collider>();
+}
+
+/// Round the box as the camera sees it, within the screen.
+Rect OnScreen(const Bounds& bounds, const Camera& camera) {
+    Vec2 min(Infinity), max(-Infinity);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                         corner & 4 ? bounds.max.z : bounds.min.z};
+        const Vec3 seen = camera.WorldToScreenPoint(point);
+        if (seen.z <= 0) continue;
+        min = glm::min(min, Vec2(seen));
+        max = glm::max(max, Vec2(seen));
+    }
+    min = glm::max(min, Vec2(0));
+    max = glm::min(max, Screen::Size() - 1.0f);
+    return max.x > min.x && max.y > min.y ? Rect::FromCorners(min, max) : Rect{};
+}
+
+/// Fingers across the box round the collider, to find what of it shows.
+constexpr int ShownSteps = 24;
+
+/// The middle of the points of the collider that a finger reaches, or the one nearest that middle where what shows
+/// curls round it; the given point when none does.
+Vec2 MiddleOfWhatShows(SceneObject& object, const Collider& collider, Vec2 given) {
+    const Ref<SceneObject> answerer = AnswererFor(object);
+    if (!answerer || AnswererAt(given) == answerer) return given;
+    const Rect box = OnScreen(collider.GetBounds(), CameraFor(object));
+    std::vector<Vec2> reached;
+    for (int row = 0; row <= ShownSteps; ++row) {
+        for (int column = 0; column <= ShownSteps; ++column) {
+            const Vec2 point = box.Min() + box.Size() * Vec2(column, row) / static_cast<float>(ShownSteps);
+            if (AnswererAt(point) == answerer) reached.push_back(point);
+        }
+    }
+    if (reached.empty()) return given;
+    Vec2 middle(0);
+    for (const Vec2& point : reached) middle += point / static_cast<float>(reached.size());
+    return *std::ranges::min_element(reached, {}, [&](Vec2 point) { return glm::distance(point, middle); });
+}
+
 Vec2 ScreenPointOf(const SceneObject& object) {
     if (const auto rectangle = object.GetComponent<RectTransform>()) return rectangle->ScreenRect().Center();
     const Vec3 point = CameraFor(object).WorldToScreenPoint(MiddleOf(object));
@@ -65,6 +112,15 @@ Vec2 Target::ScreenPoint() const {
     if (Screen::Area().Contains(point)) return point;
     const Vec2 seen = point / Screen::Size();
     throw PlayFailure("{} is off screen, at {:.2f},{:.2f}", object.Path(), seen.x, seen.y);
+}
+
+Vec2 Target::TouchPoint() const {
+    const Vec2 point = ScreenPoint();
+    if (fraction) return point;
+    SceneObject& object = RequireObject(text);
+    if (object.GetComponent<RectTransform>()) return point;
+    const Ref<Collider> collider = StandingCollider(object);
+    return collider ? MiddleOfWhatShows(object, *collider, point) : point;
 }
 
 }  // namespace Playtest

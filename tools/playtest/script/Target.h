@@ -16,6 +16,10 @@ public:
     /// In pixels, at this moment. Throws `PlayFailure` unless it is on screen.
     Vec2 ScreenPoint() const;
 
+    /// Where a finger first comes down on it, as a child touches what they see: the screen point, unless something
+    /// nearer covers that point of an object in the world, when it is the middle of what shows of its collider.
+    Vec2 TouchPoint() const;
+
 private:
     std::string text;
     std::optional<Vec2> fraction;

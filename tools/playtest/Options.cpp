@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/ScreenSize.h"
+#include "engine/platform/Calendar.h"
 #include "playtest/Commands.h"
 
 namespace Playtest {
@@ -65,7 +66,6 @@ void AddStateOptions(CLI::App& line, Options& options) {
 /// which is the same in every run. A start later by under two seconds, scattered by the seed, makes them the seed's
 /// luck too, and leaves seed 1 as it was.
 void SeedTheCalendar(RuntimeSettings& runtime) {
-    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;  // as the generators read it
     std::optional<Instant>& start = runtime.platform.simulatedStart;
     if (!start || runtime.seed == 1) return;
     const auto scattered = static_cast<std::int64_t>(((runtime.seed - 1) * 2'654'435'761U) % (1U << 24));

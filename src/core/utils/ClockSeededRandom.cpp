@@ -4,7 +4,6 @@
 #include "engine/platform/Calendar.h"
 
 RandomSource& ClockSeededRandom::Source() {
-    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
     if (!source) {
         const Ticks now = std::chrono::duration_cast<Ticks>(Calendar::Now().time_since_epoch());
         source.emplace(static_cast<std::uint32_t>(now.count()));

@@ -8,6 +8,9 @@
 
 using Instant = std::chrono::system_clock::time_point;
 
+/// A hundred nanoseconds: the step of stored file times, and of the clock as the clock-seeded generators read it.
+using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+
 /// The date and the time of day: the system's, or a simulated one that moves with the frames and lives in UTC.
 class Calendar : public Global<Calendar> {
 public:

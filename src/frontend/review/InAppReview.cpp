@@ -9,7 +9,6 @@
 namespace Pellimore::InAppReview {
 namespace {
 
-using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 /// From 1601 to 1970.
 constexpr Ticks UnixEpochAsFileTime{116'444'736'000'000'000};
 /// The last step of the year 9999.

@@ -17,6 +17,20 @@
 #include "input/touch/InteractiveObject.h"
 
 namespace Playtest {
+
+Rect BoxOnScreen(const Bounds& bounds, const Camera& camera) {
+    Vec2 min(Infinity), max(-Infinity);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                         corner & 4 ? bounds.max.z : bounds.min.z};
+        const Vec3 seen = camera.WorldToScreenPoint(point);
+        if (seen.z <= 0) continue;
+        min = glm::min(min, Vec2(seen));
+        max = glm::max(max, Vec2(seen));
+    }
+    return max.x >= min.x ? Rect::FromCorners(min, max) : Rect{};
+}
+
 namespace {
 
 /// Rows of fingers down the screen's height; columns as far apart.
@@ -131,12 +145,7 @@ Rect WorldPicture(const SceneObject& object, const Camera& camera) {
         if (!renderer->IsActiveAndEnabled()) continue;
         const Bounds bounds = renderer->WorldBounds();
         if (bounds.IsEmpty()) continue;
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                             corner & 4 ? bounds.max.z : bounds.min.z};
-            const Vec3 seen = camera.WorldToScreenPoint(point);
-            if (seen.z > 0) picture.Grow(seen, seen);
-        }
+        if (const Rect seen = BoxOnScreen(bounds, camera); seen.width > 0) picture.Grow(seen.Min(), seen.Max());
     }
     return picture.ToRect();
 }

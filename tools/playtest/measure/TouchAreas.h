@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Rect.h"
 #include "engine/scene/SceneObject.h"
+
+class Camera;
 
 namespace Playtest {
 
@@ -26,6 +29,9 @@ struct Touchable {
 /// element, else the first collider that the main camera's ray reaches; and, off the interface, the first container
 /// that would take an item dropped there. Lists what answers them, largest first.
 std::vector<Touchable> FindTouchAreas();
+
+/// Round the corners of the box that lie in front of the camera, as it sees them, in pixels; empty when none does.
+Rect BoxOnScreen(const Bounds& bounds, const Camera& camera);
 
 /// What answers a finger at this point of the screen, as the game's touches find it; null when nothing does.
 Ref<SceneObject> AnswererAt(Vec2 point);

@@ -52,22 +52,6 @@ Ref<Collider> StandingCollider(const SceneObject& object) {
     return object.GetComponentInChildren<Collider>();
 }
 
-/// Round the box as the camera sees it, within the screen.
-Rect OnScreen(const Bounds& bounds, const Camera& camera) {
-    Vec2 min(Infinity), max(-Infinity);
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                         corner & 4 ? bounds.max.z : bounds.min.z};
-        const Vec3 seen = camera.WorldToScreenPoint(point);
-        if (seen.z <= 0) continue;
-        min = glm::min(min, Vec2(seen));
-        max = glm::max(max, Vec2(seen));
-    }
-    min = glm::max(min, Vec2(0));
-    max = glm::min(max, Screen::Size() - 1.0f);
-    return max.x > min.x && max.y > min.y ? Rect::FromCorners(min, max) : Rect{};
-}
-
 /// Fingers across the box round the collider, to find what of it shows.
 constexpr int ShownSteps = 24;
 
@@ -76,7 +60,10 @@ constexpr int ShownSteps = 24;
 Vec2 MiddleOfWhatShows(SceneObject& object, const Collider& collider, Vec2 given) {
     const Ref<SceneObject> answerer = AnswererFor(object);
     if (!answerer || AnswererAt(given) == answerer) return given;
-    const Rect box = OnScreen(collider.GetBounds(), CameraFor(object));
+    const Rect seen = BoxOnScreen(collider.GetBounds(), CameraFor(object));
+    const Vec2 low = glm::max(seen.Min(), Vec2(0)), high = glm::min(seen.Max(), Screen::Size() - 1.0f);
+    if (seen.width <= 0 || high.x <= low.x || high.y <= low.y) return given;
+    const Rect box = Rect::FromCorners(low, high);
     std::vector<Vec2> reached;
     for (int row = 0; row <= ShownSteps; ++row) {
         for (int column = 0; column <= ShownSteps; ++column) {

@@ -1,6 +1,7 @@
 #include "preview/LooksOnlyFiles.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/platform/Files.h"
 
@@ -34,13 +35,57 @@ Value Strip(const Value& data) {
     return object;
 }
 
+/// Whether `Parts.Component.member`, a clip's track of a field or one of its events, names a component that has been
+/// taken away. Addresses with fewer dots are the clip's settings, a transform's tracks or the times of keys.
+bool NamesLostComponent(std::string_view address) {
+    const size_t first = address.find('.');
+    const size_t second = first == address.npos ? address.npos : address.find('.', first + 1);
+    if (second == address.npos || address.find('.', second + 1) != address.npos) return false;
+    const std::string_view component = address.substr(first + 1, second - first - 1);
+    constexpr std::array Transform{"position", "rotation", "scale", "active"};
+    return std::ranges::count(Transform, component) == 0 && !BearsOnLooks(component);
+}
+
+/// An event is `Part.Component.Operation`, or a map of it as `call` and its argument.
+bool CallsLostComponent(const Value& call) {
+    const Value& address = call.IsMap() ? call["call"] : call;
+    return address.IsText() && NamesLostComponent(address.AsText());
+}
+
+Value StripEvents(const Value& events) {
+    Value::Map times;
+    for (const auto& [time, calls] : events.AsMap()) {
+        Value::List kept;
+        if (calls.IsList())
+            std::ranges::copy_if(calls.AsList(), std::back_inserter(kept), std::not_fn(CallsLostComponent));
+        if (!calls.IsList() && !CallsLostComponent(calls)) kept.push_back(calls);
+        if (!kept.empty()) times.push_back({time, std::move(kept)});
+    }
+    return times;
+}
+
+Value StripTracks(const Value& data) {
+    if (data.IsList()) {
+        Value::List items;
+        std::ranges::transform(data.AsList(), std::back_inserter(items), StripTracks);
+        return items;
+    }
+    if (!data.IsMap()) return data;
+    Value::Map entries = data.AsMap();
+    std::erase_if(entries, [](const Value::Entry& entry) { return NamesLostComponent(entry.key); });
+    for (auto& [key, value] : entries)
+        value = key == "events" && value.IsMap() ? StripEvents(value) : StripTracks(value);
+    return entries;
+}
+
 }  // namespace
 
 std::string LooksOnlyFiles::Read(const std::string& path) const {
     std::optional<std::string> bytes = Files::Read(folder / path);
     if (!bytes) throw DataError("cannot read {}", path);
     const bool holdsObjects = path.starts_with("scenes/") || path.starts_with("templates/");
-    return holdsObjects ? Strip(Value::FromJson(*bytes)).ToJson() : std::move(*bytes);
+    if (holdsObjects) return Strip(Value::FromJson(*bytes)).ToJson();
+    return path.starts_with("animation/") ? StripTracks(Value::FromJson(*bytes)).ToJson() : std::move(*bytes);
 }
 
 std::vector<std::string> LooksOnlyFiles::Paths() const {

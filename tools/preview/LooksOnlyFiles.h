@@ -4,8 +4,8 @@
 
 #include "engine/assets/ContentFiles.h"
 
-/// A folder of baked files whose scenes and templates lose every component that does not bear on their looks, so that
-/// anything can be shown without the game round it.
+/// A folder of baked files whose scenes and templates lose every component that does not bear on their looks, and whose
+/// clips lose their tracks on those components, so that anything can be shown without the game round it.
 class LooksOnlyFiles final : public IFileSource {
 public:
     explicit LooksOnlyFiles(std::filesystem::path folder) : folder(std::move(folder)) {}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/base/Handle.h"
 
@@ -32,7 +34,11 @@ private:
 /// Tells whether an object is of some class or interface, where templates cannot go.
 using TypeTest = bool (*)(const Object&);
 
+/// Each class's answer is kept, since a cast that fails walks the class's whole tree of bases comparing their names.
 template <class T>
 bool IsA(const Object& object) {
-    return dynamic_cast<const T*>(&object) != nullptr;
+    thread_local std::unordered_map<const std::type_info*, bool> known;
+    const std::type_info* type = &typeid(object);
+    if (const auto found = known.find(type); found != known.end()) return found->second;
+    return known[type] = dynamic_cast<const T*>(&object) != nullptr;
 }

@@ -115,7 +115,10 @@ Rect RectTransform::ScreenRect() const {
 std::optional<Vec2> RectTransform::ScreenToLocal(Vec2 screenPoint) const {
     const Ref<Canvas> canvas = GetCanvas();
     if (!canvas) return std::nullopt;
-    const Ray ray = canvas->ScreenPointToRay(screenPoint);
+    return RayToLocal(canvas->ScreenPointToRay(screenPoint));
+}
+
+std::optional<Vec2> RectTransform::RayToLocal(const Ray& ray) const {
     const Mat4 toLocal = GetTransform().WorldToLocal();
     const Vec3 origin = TransformPoint(toLocal, ray.origin);
     const Vec3 direction = Normalized(TransformVector(toLocal, ray.direction));

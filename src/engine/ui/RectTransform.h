@@ -7,6 +7,7 @@
 #include "engine/ui/layout/Alignment.h"
 
 class Canvas;
+struct Ray;
 
 /// The usual anchors: one point of the parent, all of it, or a band that stretches across it.
 enum class Anchor {
@@ -71,6 +72,8 @@ public:
 
     /// Where a screen point meets its plane, in its own space. None when it is seen edge on or scaled to nothing.
     std::optional<Vec2> ScreenToLocal(Vec2 screenPoint) const;
+    /// The same for the ray through that point, for one who asks many elements of one canvas about it.
+    std::optional<Vec2> RayToLocal(const Ray& ray) const;
     bool ContainsScreenPoint(Vec2 screenPoint) const;
 
     /// Null when the parent object has none.

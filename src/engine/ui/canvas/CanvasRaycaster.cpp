@@ -7,15 +7,17 @@
 
 namespace {
 
-bool IsTouchedAt(const ShownGraphic& shown, Vec2 screenPoint) {
-    if (!shown.state.takesTouches || !shown.graphic->TakesTouches()) return false;
-    if (shown.state.clip && !shown.state.clip->Contains(screenPoint)) return false;
-    return shown.graphic->GetRectTransform().ContainsScreenPoint(screenPoint);
+/// Where the ray meets the graphic, in its own space, if that is within its rectangle and it takes touches there.
+std::optional<Vec2> TouchedAt(const ShownGraphic& shown, Vec2 screenPoint, const Ray& ray) {
+    if (!shown.state.takesTouches || !shown.graphic->TakesTouches()) return std::nullopt;
+    if (shown.state.clip && !shown.state.clip->Contains(screenPoint)) return std::nullopt;
+    const RectTransform& rectangle = shown.graphic->GetRectTransform();
+    const std::optional<Vec2> point = rectangle.RayToLocal(ray);
+    return point && rectangle.GetRect().Contains(*point) ? point : std::nullopt;
 }
 
-PointerHit HitOn(const ShownGraphic& shown, Vec2 screenPoint) {
+PointerHit HitOn(const ShownGraphic& shown, Vec2 point) {
     const Canvas& canvas = *shown.state.canvas;
-    const Vec2 point = shown.graphic->GetRectTransform().ScreenToLocal(screenPoint).value();
     const Ref<Camera> camera = canvas.GetCamera();
     // At distance 0 it comes before its camera's colliders, just as it is drawn over them.
     return {.object = shown.graphic->GetObject(),
@@ -32,7 +34,9 @@ void CanvasRaycaster::Raycast(Vec2 screenPoint, std::vector<PointerHit>& hits) {
     if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->IsRoot()) return;
     std::vector<ShownGraphic> shown;
     CollectGraphics(*canvas, shown);
+    // Every canvas below a root one sees through the root's camera.
+    const Ray ray = canvas->ScreenPointToRay(screenPoint);
     for (auto each = shown.rbegin(); each != shown.rend(); ++each) {
-        if (IsTouchedAt(*each, screenPoint)) hits.push_back(HitOn(*each, screenPoint));
+        if (const std::optional<Vec2> point = TouchedAt(*each, screenPoint, ray)) hits.push_back(HitOn(*each, *point));
     }
 }

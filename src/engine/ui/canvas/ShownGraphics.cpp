@@ -10,8 +10,8 @@ namespace {
 template <class T, class Visit>
 void ForEachEnabled(const SceneObject& object, Visit visit) {
     for (const auto& component : object.Components()) {
-        if (!component->IsActiveAndEnabled()) continue;
-        if (T* wanted = dynamic_cast<T*>(component.get())) visit(*wanted);
+        if (!component->IsActiveAndEnabled() || !IsA<T>(*component)) continue;
+        visit(dynamic_cast<T&>(*component));
     }
 }
 

@@ -78,7 +78,7 @@ TEST_F(AnimalsTest, ACallForAttentionActsEveryEightSecondsButNotWhileBusy) {
     const Ref<Animator> ewe = Find<Animator>("Ewe");
     bool busy = false;
     bool acting = false;
-    Routines::Get().Start(CallForAttention(ewe, busy, acting, "Shake", 1, "Idle_Standing"), &Find("SheepOnTrack"));
+    Routines::Get().Start(CallForAttention(ewe, &busy, &acting, "Shake", 1, "Idle_Standing"), &Find("SheepOnTrack"));
     StepSeconds(7.9f);
     EXPECT_FALSE(acting);
     StepSeconds(0.2f);

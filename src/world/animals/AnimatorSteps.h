@@ -20,6 +20,7 @@ inline TweenSequence AppendWalkTo(TweenSequence sequence, Transform& walker, Vec
 }
 
 /// Calls for a child's eye now and then: every eight seconds, unless `busy`, fires `action`, holds `acting` through
-/// its `actionSeconds` and settles back into `rest`. Run it as a routine of the component that owns the flags.
-TimedRoutine CallForAttention(Ref<Animator> animator, const bool& busy, bool& acting, AnimatorId action,
+/// its `actionSeconds` and settles back into `rest`. Run it as a routine of the component that owns the flags, which
+/// stops it before they go.
+TimedRoutine CallForAttention(Ref<Animator> animator, const bool* busy, bool* acting, AnimatorId action,
                               float actionSeconds, AnimatorId rest);

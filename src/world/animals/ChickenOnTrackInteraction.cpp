@@ -64,7 +64,7 @@ void ChickenOnTrackInteraction::Trigger() {
 }
 
 TimedRoutine ChickenOnTrackInteraction::CallToAction() {
-    return CallForAttention(animator, isWalking, isFlapping, Flapping, FlapSeconds, IdleStanding);
+    return CallForAttention(animator, &isWalking, &isFlapping, Flapping, FlapSeconds, IdleStanding);
 }
 
 }  // namespace Cindergrove

@@ -66,7 +66,7 @@ TimedRoutine SheepOnTrackInteraction::Idle() {
 }
 
 TimedRoutine SheepOnTrackInteraction::CallToAction() {
-    return CallForAttention(animator, isWalking, isShaking, Shake, ShakeSeconds, IdleStanding);
+    return CallForAttention(animator, &isWalking, &isShaking, Shake, ShakeSeconds, IdleStanding);
 }
 
 }  // namespace Cindergrove

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/animation/controller/AnimationTrack.h"
 #include "engine/platform/Files.h"
 
 namespace {
@@ -42,8 +43,8 @@ bool NamesLostComponent(std::string_view address) {
     const size_t second = first == address.npos ? address.npos : address.find('.', first + 1);
     if (second == address.npos || address.find('.', second + 1) != address.npos) return false;
     const std::string_view component = address.substr(first + 1, second - first - 1);
-    constexpr std::array Transform{"position", "rotation", "scale", "active"};
-    return std::ranges::count(Transform, component) == 0 && !BearsOnLooks(component);
+    const bool ofTransform = AnimationTrack::PropertyNamed(component) != AnimationTrack::Property::Field;
+    return !ofTransform && !BearsOnLooks(component);
 }
 
 /// An event is `Part.Component.Operation`, or a map of it as `call` and its argument.

@@ -4,21 +4,19 @@
 
 namespace {
 
-using Property = AnimationTrack::Property;
-
-Property PropertyNamed(std::string_view name) {
-    if (name == "position") return Property::Position;
-    if (name == "rotation") return Property::Rotation;
-    if (name == "scale") return Property::Scale;
-    return name == "active" ? Property::Active : Property::Field;
-}
-
 int AxisNamed(std::string_view name) {
     if (name != "x" && name != "y" && name != "z") throw DataError("expected x, y or z, found '{}'", name);
     return name[0] - 'x';
 }
 
 }  // namespace
+
+AnimationTrack::Property AnimationTrack::PropertyNamed(std::string_view name) {
+    if (name == "position") return Property::Position;
+    if (name == "rotation") return Property::Rotation;
+    if (name == "scale") return Property::Scale;
+    return name == "active" ? Property::Active : Property::Field;
+}
 
 AnimationTrack::AnimationTrack(std::string address, const Value& written, EaseFunction ease)
     : address(std::move(address)), curve(ParseTrackCurve(written, ease)) {

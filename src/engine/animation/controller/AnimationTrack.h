@@ -7,6 +7,9 @@ struct AnimationTrack {
     enum class Property { Position, Rotation, Scale, Active, Field };
     static constexpr int AllAxes = -1;
 
+    /// What an address's second step names: "rotation" a transform's, anything else a component's field.
+    static Property PropertyNamed(std::string_view name);
+
     /// `address` is as in "Head.rotation.x". Throws `DataError`.
     AnimationTrack(std::string address, const Value& written, EaseFunction ease);
 
